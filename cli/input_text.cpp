@@ -1,0 +1,83 @@
+#include "input_text.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "utf8.h"
+
+namespace lexorin::cli {
+namespace {
+
+std::string DisplayName(const std::string& strName) { return strName == "-" ? "standard input" : strName; }
+
+bool ReadAllBytes(const std::string& strName, std::string* pBytes, std::string* pError) {
+  if (strName == "-") {
+    std::ostringstream buffer;
+    buffer << std::cin.rdbuf();
+    if (std::cin.bad()) {
+      *pError = "cannot read standard input";
+      return false;
+    }
+    *pBytes = std::move(buffer).str();
+    return true;
+  }
+  std::error_code ec;
+  if (std::filesystem::is_directory(strName, ec)) {
+    *pError = strName + ": is a directory, not a text file";
+    return false;
+  }
+  std::ifstream in(strName, std::ios::binary);
+  if (!in) {
+    *pError = strName + ": cannot open: " + std::strerror(errno);
+    return false;
+  }
+  pBytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    *pError = strName + ": cannot read: " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+std::u16string DecodeUtf16Le(std::string_view bytes) {
+  std::u16string text(bytes.size() / 2, u'\0');  // a final odd byte is ignored
+  for (std::size_t i = 0; i < text.size(); ++i)
+    text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                    (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+  return text;
+}
+
+}  // namespace
+
+bool LoadInput(const std::string& strName, CTermEngine& engine, std::string* pError) {
+  engine.Reset();
+  std::string bytes;
+  if (!ReadAllBytes(strName, &bytes, pError)) return false;
+  const std::string_view view = bytes;
+  if (view.starts_with("\xFF\xFE")) {
+    engine.SetText(DecodeUtf16Le(view.substr(2)));
+    return true;
+  }
+  if (view.starts_with("\xFE\xFF")) {
+    *pError = DisplayName(strName) + ": UTF-16 big-endian text is not supported (use UTF-16LE with mark FF FE, or UTF-8)";
+    return false;
+  }
+  const std::string_view body = view.starts_with("\xEF\xBB\xBF") ? view.substr(3) : view;
+  std::size_t nBad = 0;
+  std::optional<std::u16string> text = DecodeUtf8(body, &nBad);
+  if (!text) {
+    *pError = DisplayName(strName) + ": not valid UTF-8 (bad byte sequence at offset " +
+              std::to_string(nBad + (body.data() - view.data())) + "); expected UTF-8 or UTF-16LE with mark FF FE";
+    return false;
+  }
+  bytes = std::string();  // release the raw bytes before the engine copies the text
+  engine.SetText(*text);
+  return true;
+}
+
+}  // namespace lexorin::cli

@@ -1,0 +1,77 @@
+#include "term_output.h"
+
+#include <cstdio>
+
+#include "utf8.h"
+
+namespace lexorin::cli {
+namespace {
+
+void AppendHexEscape(std::string& out, unsigned u) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "\\u%04x", u);
+  out += buf;
+}
+
+}  // namespace
+
+void AppendJsonString(std::string& out, std::u16string_view text) {
+  out.push_back('"');
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t u = text[i];
+    switch (u) {
+      case u'"': out += "\\\""; continue;
+      case u'\\': out += "\\\\"; continue;
+      case u'\n': out += "\\n"; continue;
+      case u'\r': out += "\\r"; continue;
+      case u'\t': out += "\\t"; continue;
+      default: break;
+    }
+    if (u < 0x20 || u == 0x7F) {
+      AppendHexEscape(out, u);
+    } else if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      AppendUtf8(out, text.substr(i, 2));
+      ++i;
+    } else if (u >= 0xD800 && u <= 0xDFFF) {
+      AppendHexEscape(out, u);  // a lone surrogate has no UTF-8 form
+    } else {
+      AppendCodePoint(out, u);
+    }
+  }
+  out.push_back('"');
+}
+
+std::string FormatTsv(const std::vector<const CTermEntry*>& entries) {
+  std::string out;
+  for (const CTermEntry* e : entries) {
+    std::u16string strTerm;
+    for (char16_t u : e->GetText()) {
+      if (u == u'\t') strTerm += u"\\t";
+      else if (u == u'\\') strTerm += u"\\\\";
+      else strTerm.push_back(u);
+    }
+    AppendUtf8(out, strTerm);
+    out.push_back('\t');
+    AppendUtf8(out, KindName(e->GetKind()));
+    out += '\t' + std::to_string(e->GetLength()) + '\t' + std::to_string(e->GetFreq()) + '\n';
+  }
+  return out;
+}
+
+std::string FormatJsonl(const std::vector<const CTermEntry*>& entries) {
+  std::string out;
+  for (const CTermEntry* e : entries) {
+    out += "{\"term\":";
+    AppendJsonString(out, e->GetText());
+    out += ",\"kind\":" + std::to_string(e->GetKind()) + ",\"length\":" + std::to_string(e->GetLength()) +
+           ",\"freq\":" + std::to_string(e->GetFreq()) + ",\"positions\":[";
+    for (std::size_t i = 0; i < e->m_arrOccur.size(); ++i) {
+      if (i) out.push_back(',');
+      out += std::to_string(e->m_arrOccur[i].nPos);
+    }
+    out += "]}\n";
+  }
+  return out;
+}
+
+}  // namespace lexorin::cli

@@ -1,0 +1,24 @@
+// UTF-8 <-> UTF-16 conversion for the command-line tool's input and output.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lexorin::cli {
+
+// Decodes strict UTF-8 (no overlong forms, no encoded surrogates, nothing
+// above U+10FFFF). On invalid input returns nullopt and the byte offset of
+// the first bad sequence in *pBadOffset.
+std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pBadOffset);
+
+// Appends the UTF-8 form of UTF-16 text. A lone surrogate, which has no
+// UTF-8 form, is written as U+FFFD.
+void AppendUtf8(std::string& out, std::u16string_view text);
+std::string ToUtf8(std::u16string_view text);
+
+// Appends one code point (at most U+10FFFF, not a surrogate) as UTF-8.
+void AppendCodePoint(std::string& out, char32_t cp);
+
+}  // namespace lexorin::cli

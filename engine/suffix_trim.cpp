@@ -1,0 +1,7 @@
+#include "term_engine.h"
+
+namespace lexorin {
+
+int CTermEngine::TrimSuffix(CTermEntry*) { return 0; }
+
+}  // namespace lexorin

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "cli_runner.h"
+#include "term_output.h"
+#include "utf8.h"
+
+namespace lexorin::test {
+namespace {
+
+CTermEntry MakeEntry(std::u16string text, int kind, std::vector<int> positions) {
+  CTermEntry e;
+  e.SetText(text);
+  e.SetKind(kind);
+  e.SetFreq(static_cast<int>(positions.size()));
+  for (int p : positions) e.m_arrOccur.push_back(TermOccurrence{p});
+  return e;
+}
+
+TEST(CliOutput, JsonlEscapesControlsAndLoneSurrogates) {
+  const CTermEntry a = MakeEntry(u"a\"b\\c\td\x01", CC_HALF_ALPHA, {0, 12});
+  const CTermEntry b = MakeEntry(u"x\xD800y𠮷", CC_OTHER, {5});
+  const std::string out = cli::FormatJsonl({&a, &b});
+  EXPECT_EQ(out,
+            "{\"term\":\"a\\\"b\\\\c\\td\\u0001\",\"kind\":7,\"length\":8,\"freq\":2,\"positions\":[0,12]}\n"
+            "{\"term\":\"x\\ud800y\xF0\xA0\xAE\xB7\",\"kind\":4,\"length\":5,\"freq\":1,\"positions\":[5]}\n");
+}
+
+TEST(CliOutput, TsvNamesKindsAndEscapesTabs) {
+  const CTermEntry a = MakeEntry(u"ABC\t", CC_HALF_ALPHA, {0});
+  const CTermEntry b = MakeEntry(u"。。", CC_FULL_PUNCT, {3, 9});
+  EXPECT_EQ(cli::FormatTsv({&a, &b}), "ABC\\t\t半角英字\t4\t1\n。。\t\t2\t2\n");
+}
+
+TEST(CliOutput, Utf8RoundTripAndLoneSurrogateReplacement) {
+  std::size_t bad = 0;
+  const auto decoded = cli::DecodeUtf8("A\xC3\xA9\xE6\xBC\xA2\xF0\x9F\x98\x80", &bad);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(*decoded, u"Aé漢😀");
+  EXPECT_EQ(cli::ToUtf8(*decoded), "A\xC3\xA9\xE6\xBC\xA2\xF0\x9F\x98\x80");
+  EXPECT_EQ(cli::ToUtf8(u"a\xDC00"), "a\xEF\xBF\xBD");
+  EXPECT_FALSE(cli::DecodeUtf8("ok\xF4\x90\x80\x80", &bad));  // above U+10FFFF
+  EXPECT_EQ(bad, 2u);
+}
+
+TEST(CliAnalyze, ModesAndFormatsFromStdin) {
+  const std::string text = "テスト、テスト";
+  const CliResult jsonl = RunCli("analyze --format jsonl --mode keyword", &text);
+  EXPECT_EQ(jsonl.status, 0);
+  EXPECT_EQ(jsonl.out, "{\"term\":\"テスト\",\"kind\":11,\"length\":3,\"freq\":2,\"positions\":[0,4]}\n");
+  const CliResult tsv = RunCli("analyze", &text);
+  EXPECT_EQ(tsv.out, "テスト\tカタカナ\t3\t2\n");
+}
+
+}  // namespace
+}  // namespace lexorin::test

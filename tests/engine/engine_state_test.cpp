@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "exclusion_rules.h"
+#include "term_engine.h"
+
+namespace lexorin {
+namespace {
+
+TEST(SetText, EmptyTextLeavesEverythingEmpty) {
+  CTermEngine engine;
+  engine.SetText(u"");
+  engine.Analyze(1);
+  EXPECT_TRUE(engine.m_strSource.empty());
+  EXPECT_TRUE(engine.m_strWork.empty());
+  EXPECT_TRUE(engine.m_lstTerms.empty());
+}
+
+TEST(SetText, WorkingCopyHasSpacesForLineBreaks) {
+  CTermEngine engine;
+  const std::u16string text = u"行1\r\n行2\n\r行3\r";
+  engine.SetText(text);
+  EXPECT_EQ(engine.m_strSource, text);
+  EXPECT_EQ(engine.m_strWork, u"行1  行2  行3 ");
+  EXPECT_EQ(engine.m_strWork.size(), engine.m_strSource.size());
+}
+
+TEST(Reset, EmptiesStoreAndViewsButKeepsWorkingCopyAndSettings) {
+  CTermEngine engine;
+  engine.SetText(u"テスト、テスト");
+  engine.Analyze(0);
+  ASSERT_FALSE(engine.m_lstTerms.empty());
+  engine.m_arrFiltered.push_back(&engine.m_lstTerms[0]);
+  engine.m_arrDisplayed.push_back(&engine.m_lstTerms[0]);
+  engine.m_nLengthBound = 5;
+  EXPECT_EQ(engine.Reset(), 1);
+  EXPECT_TRUE(engine.m_strSource.empty());
+  EXPECT_TRUE(engine.m_lstTerms.empty());
+  EXPECT_TRUE(engine.m_arrFiltered.empty());
+  EXPECT_TRUE(engine.m_arrDisplayed.empty());
+  EXPECT_EQ(engine.m_strWork, u"テスト、テスト");
+  EXPECT_EQ(engine.m_nLengthBound, 5);
+}
+
+TEST(ExclusionRules, PatternsCompiledFromTheirFixedTexts) {
+  EXPECT_EQ(kAlnumRulePattern.size(), 59u);
+  EXPECT_EQ(kHiraganaRulePattern.size(), 15u);
+  CTermEngine engine;
+  EXPECT_FALSE(engine.m_reAlnum.empty());
+  EXPECT_FALSE(engine.m_reHiragana.empty());
+}
+
+}  // namespace
+}  // namespace lexorin
