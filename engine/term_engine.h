@@ -116,7 +116,8 @@ class CTermEngine {
 
   // Reset, then read a UTF-16LE file that starts with the mark FF FE into the
   // source text and the working copy. A final odd byte is ignored. On
-  // failure the engine stays reset; LoadMessage() gives the text to show.
+  // failure the engine stays reset; LoadMessage() (messages.h) gives the
+  // text to show.
   LoadStatus LoadFile(const std::filesystem::path& path);
 
   // ---- Filtering (rebuilds the views) -----------------------------------
