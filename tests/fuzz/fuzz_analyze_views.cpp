@@ -18,8 +18,6 @@ namespace {
 using lexorin::CTermEngine;
 using lexorin::CTermEntry;
 
-constexpr std::size_t kHeaderSize = 16;
-
 enum Flags : std::uint8_t {
   kSmallLengthBound = 1,
   kSmallFreqBound = 2,
