@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake g++ make pkg-config
+  clang libclang-rt-14-dev llvm
   libboost-regex-dev libgtest-dev libgmock-dev libbenchmark-dev
 )
 PACKAGES+=("$@")
