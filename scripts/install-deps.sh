@@ -5,10 +5,12 @@ set -euo pipefail
 
 PACKAGES=(
   cmake g++ make pkg-config
-  clang libclang-rt-14-dev llvm
   libboost-regex-dev libgtest-dev libgmock-dev libbenchmark-dev
 )
 PACKAGES+=("$@")
+# The sanitizer build and the fuzz targets: clang with its sanitizer and
+# libFuzzer runtimes, and llvm-symbolizer for readable reports.
+PACKAGES+=(clang libclang-rt-14-dev llvm)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
