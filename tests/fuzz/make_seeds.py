@@ -87,6 +87,20 @@ def trim_seeds():
     write("trim", "table_rows", bytes([0x00, 0x05, 0x01, 0x10, 0x7f, 0xff, 0x80, 0x00]))
 
 
+def cli_text_seeds():
+    for name in ("paper", "alnum", "surrogates", "blanks"):
+        write("cli_text", "utf8_" + name, SNIPPETS[name].encode("utf-8"))
+    write("cli_text", "utf8_mark", b"\xef\xbb\xbf" + SNIPPETS["endings"].encode("utf-8"))
+    write("cli_text", "utf16le_mark", b"\xff\xfe" + utf16le(SNIPPETS["honorific"]))
+    write("cli_text", "big_endian", b"\xfe\xff" + SNIPPETS["phrases"].encode("utf-16-be"))
+    write("cli_text", "overlong", b"abc\xc0\xaf")
+    write("cli_text", "encoded_surrogate", "テスト".encode("utf-8") + b"\xed\xa0\x80")
+    write("cli_text", "truncated", "テスト".encode("utf-8")[:-1])
+    write("cli_text", "above_max", b"\xf4\x90\x80\x80")
+    write("cli_text", "controls_and_escapes", b"A\tB\\C\x01D\"E\x7f " + "、ＡＢＣ\tＤ".encode("utf-8"))
+    write("cli_text", "empty", b"")
+
+
 def dictionary():
     words = ["の", "が", "を", "に", "は", "で", "と", "も", "へ", "や", "お", "ご", "です", "ます", "について",
              "として", "によって", "ではない", "この", "その", "あの", "どの", "その他", "各種", "以上", "等",
@@ -103,4 +117,5 @@ if __name__ == "__main__":
     load_file_seeds()
     analyze_views_seeds()
     trim_seeds()
+    cli_text_seeds()
     dictionary()
