@@ -173,6 +173,20 @@ class CTermEngine {
 
  private:
   bool SearchRule(const boost::wregex& re, std::u16string_view strText) const;
+  // GetContextLine, appended to out.
+  void AppendContextLine(std::u16string& out, const CTermEntry* pEntry, int nOccur, int nLength) const;
+
+  // Whether an entry passes both active rules. Store entries' raw regex
+  // verdicts are cached, since their texts do not change after Analyze;
+  // entries from elsewhere are searched directly.
+  bool EntryPassesRules(const CTermEntry* pEntry) const;
+  bool EntryMatchesRule(const CTermEntry* pEntry, int nRule) const;
+  void ClearRuleVerdicts() const noexcept;
+
+  // One byte per store entry: for each rule a "known" bit and a "matches" bit.
+  // Valid only for the store it was built for (same data pointer and size).
+  mutable std::vector<std::uint8_t> m_lstRuleVerdicts;
+  mutable const CTermEntry* m_pVerdictStore = nullptr;
 };
 
 }  // namespace lexorin
