@@ -229,6 +229,13 @@ TEST(ApplyExclusions, NewAnalysisOrStoreGivesFreshVerdicts) {
   engine.ApplyExclusions();
   EXPECT_EQ(Texts(engine.m_arrDisplayed), std::vector<std::u16string>{u"漢字"});
 
+  // A new analysis without a new text through SetText.
+  engine.m_strSource = u"漢字です。ABCです。";
+  engine.Analyze(0);
+  engine.ApplyFilter(MATCH_PARTIAL);
+  engine.ApplyExclusions();
+  EXPECT_EQ(Texts(engine.m_arrDisplayed), std::vector<std::u16string>{u"漢字"});
+
   FillStore(engine, {{u"ABC", 1}, {u"漢字", 1}, {u"する", 1}});
   engine.m_arrFiltered = {&engine.m_lstTerms[0], &engine.m_lstTerms[1], &engine.m_lstTerms[2]};
   engine.ApplyExclusions();
