@@ -152,6 +152,19 @@ TEST(CliKwic, ListFormAsUtf8) {
   EXPECT_EQ(RunCli("kwic お客様 --keep-hiragana -", &withGuest).status, 0);
 }
 
+// script(1) (util-linux, always present on Debian) gives the tool a terminal.
+TEST(CliKwic, RedOnlyWhenStdoutIsATerminal) {
+  if (std::system("script -qec true /dev/null > /dev/null 2>&1") != 0) GTEST_SKIP() << "no pseudo-terminal here";
+  TempDir dir;
+  WriteFileBytes(dir / "in.txt", "テスト、テスト");
+  const std::string cmd = "script -qec \"'" LEXORIN_CLI_PATH "' kwic テスト '" + (dir / "in.txt").string() +
+                          "'\" /dev/null > '" + (dir / "out").string() + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const std::string out = ReadFileBytes(dir / "out");
+  EXPECT_NE(out.find(std::string(30, ' ') + "\x1b[31mテスト\x1b[0m、テスト"), std::string::npos) << out;
+  EXPECT_NE(out.find("テスト、\x1b[31mテスト\x1b[0m"), std::string::npos) << out;
+}
+
 TEST(CliKwic, RedTermsOnATerminal) {
   const std::u16string text = u"  語x\n語\n";
   EXPECT_EQ(cli::FormatKwic(text, {2, 5}, 1, false), "  語x\n語\n");
