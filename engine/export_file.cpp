@@ -99,6 +99,9 @@ bool WriteExportFile(const std::filesystem::path& path, std::u16string_view text
     strError = ErrnoText(path.string() + ": cannot create a file in " + temp.parent_path().string(), nErr);
     return false;
   }
+  // A replaced file keeps its permissions, as it would if overwritten in place.
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) (void)::fchmod(fd, old.st_mode & 07777);
   bool bOk = WriteUtf16Le(fd, text, &nErr);
   if (bOk && ::fsync(fd) != 0) bOk = false, nErr = errno;
   if (::close(fd) != 0 && bOk) bOk = false, nErr = errno;

@@ -45,8 +45,10 @@ TEST_F(WriteExportFileTest, WritesMarkAndLittleEndianCodeUnits) {
   std::string error;
   ASSERT_TRUE(WriteExportFile(out, u"\u00D7\t語\n\U0001F600\r", &error)) << error;
   EXPECT_EQ(ReadBytes(out), std::string("\xFF\xFE\xD7\x00\x09\x00\x9E\x8A\x0A\x00\x3D\xD8\x00\xDE\x0D\x00", 16));
+  fs::permissions(out, fs::perms::owner_read | fs::perms::owner_write);
   ASSERT_TRUE(WriteExportFile(out, u"", &error)) << error;  // replaces the whole file
   EXPECT_EQ(ReadBytes(out), "\xFF\xFE");
+  EXPECT_EQ(fs::status(out).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(FileCount(), 1u);
 }
 
