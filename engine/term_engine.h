@@ -130,7 +130,10 @@ class CTermEngine {
   bool PassesAlnumRule(std::u16string_view strText) const;
   // false when the leading/trailing hiragana rule is on and excludes the text.
   bool PassesHiraganaRule(std::u16string_view strText) const;
-  // Rebuilds m_arrDisplayed: m_arrFiltered minus what the rules exclude.
+  // Rebuilds m_arrDisplayed: m_arrFiltered minus what the rules exclude, in
+  // the same order. The rules' verdict on each store entry is computed once
+  // and kept until the next Reset or Analyze (entry texts do not change in
+  // between), so a refresh costs no regular-expression search after the first.
   void ApplyExclusions();
 
   // ---- Context lines and export text ------------------------------------
