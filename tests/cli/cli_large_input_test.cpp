@@ -10,6 +10,7 @@
 #include "cli_runner.h"
 #include "term_engine.h"
 #include "term_output.h"
+#include "term_sort.h"
 
 namespace lexorin::test {
 namespace {
@@ -26,18 +27,22 @@ std::string Utf16Le(std::u16string_view text) {
   return bytes;
 }
 
+// Every term, in term order.
+constexpr const char* kShowAll = "--any-length --keep-alnum --keep-hiragana --sort term";
+
 // The tool's output for the paragraph repeated nCopies times: the terms of
-// one paragraph, in the same order, each nCopies times as frequent.
+// one paragraph, each nCopies times as frequent.
 std::string ExpectedOutput(int bKeyPhrase, int nCopies) {
   CTermEngine engine;
   engine.SetText(kParagraph);
   engine.Analyze(bKeyPhrase);
-  std::vector<const CTermEntry*> entries;
+  TermView view;
   for (CTermEntry& e : engine.m_lstTerms) {
     e.SetFreq(e.GetFreq() * nCopies);
-    entries.push_back(&e);
+    view.push_back(&e);
   }
-  return cli::FormatTsv(entries);
+  SortView(view, ColumnComparator(0, false));
+  return cli::FormatTsv(std::vector<const CTermEntry*>(view.begin(), view.end()));
 }
 
 TEST(CliLargeInput, FiftyMegabyteFileIsAnalysedInBothModes) {
@@ -58,8 +63,8 @@ TEST(CliLargeInput, FiftyMegabyteFileIsAnalysedInBothModes) {
   ASSERT_GE(std::filesystem::file_size(path), kFileBytes - paragraph.size());
 
   for (const int bKeyPhrase : {0, 1}) {
-    const CliResult r =
-        RunCli(std::string("analyze --mode ") + (bKeyPhrase ? "keyphrase" : "keyword") + " '" + path.string() + "'");
+    const CliResult r = RunCli(std::string("analyze ") + kShowAll + " --mode " + (bKeyPhrase ? "keyphrase" : "keyword") +
+                               " '" + path.string() + "'");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.err.empty()) << r.err;
     EXPECT_EQ(r.out, ExpectedOutput(bKeyPhrase, nCopies)) << "mode " << bKeyPhrase;
