@@ -22,12 +22,14 @@ struct AffixRule {
 enum class AffixEnd { kEnd, kStart };
 
 // Finds the longest rule whose affix sits at one end of a text. Every code
-// unit that occurs in some affix gets a one-byte number; the up to six code
-// units at that end, read outward from the end, pack into a 64-bit key that
-// identifies one affix, and the keys of the rules sit in an open-addressing
-// hash table. A lookup reads at most six code units, makes at most six
-// probes, and stops early at the first code unit that no affix uses.
-// Built at compile time.
+// unit that occurs in some affix gets a one-byte number; the code units at
+// that end, read outward, pack into a 64-bit key (one byte each), so a key
+// names one string of up to six code units. A hash table holds the key of
+// every affix and of every shorter piece of one read from the same end: a
+// trie over the affixes. A lookup walks outward from the end one code unit
+// at a time while the piece read so far is in the table, and the last rule
+// met on the way is the longest that matches. It reads at most six code
+// units and usually stops after one or two probes. Built at compile time.
 class AffixIndex {
  public:
   static constexpr std::size_t kMaxAffix = 6;
@@ -46,44 +48,49 @@ class AffixIndex {
         }
       }
     }
+    std::size_t nNodes = 0;
     for (const AffixRule& rule : rules) {
       std::uint64_t key = 0;
-      for (std::size_t k = 0; k < rule.affix.size(); ++k) key |= PackedUnit(UnitAt(rule.affix, k), k);
-      std::size_t i = SlotOf(key);
-      while (m_slots[i].key != 0) {
-        if (m_slots[i].key == key) throw "two rules with the same affix";
-        i = (i + 1) & kSlotMask;
+      for (std::size_t k = 0; k < rule.affix.size(); ++k) {
+        key |= PackedUnit(UnitAt(rule.affix, k), k);
+        std::size_t i = SlotOf(key);
+        while (m_slots[i].key != 0 && m_slots[i].key != key) i = (i + 1) & kSlotMask;
+        if (m_slots[i].key == 0) {
+          if (++nNodes * 2 > kSlots) throw "affix table too large for its hash table";
+          m_slots[i].key = key;
+        }
+        if (k + 1 == rule.affix.size()) {
+          if (m_slots[i].cut != kNotARule) throw "two rules with the same affix";
+          m_slots[i].cut = static_cast<std::int8_t>(rule.cut);
+        }
       }
-      m_slots[i] = Slot{key, static_cast<std::int8_t>(rule.cut)};
     }
   }
 
   // The cut of the longest rule that matches the text at this index's end,
   // or 0 when no rule matches (or the longest one shields).
   constexpr int LongestMatchCut(std::u16string_view text) const noexcept {
-    std::uint64_t keys[kMaxAffix];
-    std::size_t nKeys = 0;
-    std::uint64_t key = 0;
     const std::size_t nMax = text.size() < kMaxAffix ? text.size() : kMaxAffix;
-    for (; nKeys < nMax; ++nKeys) {
-      const std::uint64_t packed = PackedUnit(UnitAt(text, nKeys), nKeys);
-      if (packed == 0) break;  // no affix holds this code unit, so none is longer
+    int nCut = 0;
+    std::uint64_t key = 0;
+    for (std::size_t k = 0; k < nMax; ++k) {
+      const std::uint64_t packed = PackedUnit(UnitAt(text, k), k);
+      if (packed == 0) break;  // no affix holds this code unit
       key |= packed;
-      keys[nKeys] = key;
+      const Slot* pSlot = Find(key);
+      if (pSlot == nullptr) break;  // no affix goes on like this
+      if (pSlot->cut != kNotARule) nCut = pSlot->cut;
     }
-    while (nKeys > 0) {
-      const int nCut = Find(keys[--nKeys]);
-      if (nCut >= 0) return nCut;
-    }
-    return 0;
+    return nCut;
   }
 
  private:
+  static constexpr std::int8_t kNotARule = -1;
   struct Slot {
-    std::uint64_t key = 0;  // 0: empty (no code unit packs to 0)
-    std::int8_t cut = 0;
+    std::uint64_t key = 0;         // 0: empty (no code unit packs to 0)
+    std::int8_t cut = kNotARule;   // kNotARule: only a piece of longer affixes
   };
-  static constexpr std::size_t kSlots = 1024;  // over three times the rows of any table
+  static constexpr std::size_t kSlots = 2048;  // at least twice the pieces of any table
   static constexpr std::size_t kSlotMask = kSlots - 1;
 
   // The k-th code unit counted from this index's end.
@@ -94,13 +101,12 @@ class AffixIndex {
     return static_cast<std::uint64_t>(m_unitNumber[u]) << (8 * k);
   }
   static constexpr std::size_t SlotOf(std::uint64_t key) noexcept {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 54) & kSlotMask;
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 53) & kSlotMask;
   }
-  // The cut of the rule with this key, or -1.
-  constexpr int Find(std::uint64_t key) const noexcept {
+  constexpr const Slot* Find(std::uint64_t key) const noexcept {
     for (std::size_t i = SlotOf(key);; i = (i + 1) & kSlotMask) {
-      if (m_slots[i].key == key) return m_slots[i].cut;
-      if (m_slots[i].key == 0) return -1;
+      if (m_slots[i].key == key) return &m_slots[i];
+      if (m_slots[i].key == 0) return nullptr;
     }
   }
 

@@ -76,21 +76,19 @@ int CTermEngine::Analyze(int bKeyPhrase) {
     if (nClass != CC_BLANK) splitter.Emit(nStart, nLen, nClass, false);
   }
 
-  // 4. Joining.
+  // 4. Joining (join_passes.h).
   m_lstClass.clear();
   m_lstClass.shrink_to_fit();
-  JoinAlphanumeric(m_lstTerms, bKeyPhrase);
-  JoinDemonstrative(m_lstTerms, bKeyPhrase);
-  JoinCompound(m_lstTerms, bKeyPhrase);
-  JoinKeyPhrase(m_lstTerms, bKeyPhrase);
-
-  // 5. Trimming: every suffix first, then every prefix.
-  for (CTermEntry& entry : m_lstTerms)
+  // 5. Trimming, as each entry comes out of the joining: every ending, then
+  // every leading word. Trimming looks at nothing but the entry itself, so
+  // this gives the same store as trimming all entries after all joins, and
+  // the store, large on a long text, is walked once for both.
+  JoinCandidates(m_lstTerms, bKeyPhrase, [this](CTermEntry& entry) {
     while (TrimSuffix(&entry)) {
     }
-  for (CTermEntry& entry : m_lstTerms)
     while (TrimPrefix(&entry)) {
     }
+  });
 
   // 6-7. Duplicate merge and store rebuild.
   MergeDuplicates(m_lstTerms);

@@ -5,7 +5,8 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
+#include <cstddef>
+#include <string_view>
 
 namespace lexorin {
 
@@ -36,7 +37,9 @@ inline constexpr char16_t kCompoundContinuations[] = {
 // A set of code units of the block U+3000 to U+30FF (kana and CJK marks).
 class CodeUnitSet {
  public:
-  constexpr explicit CodeUnitSet(std::span<const char16_t> units) {
+  template <std::size_t N>
+  constexpr explicit CodeUnitSet(const char16_t (&units)[N]) : CodeUnitSet(std::u16string_view(units, N)) {}
+  constexpr explicit CodeUnitSet(std::u16string_view units) {
     for (char16_t u : units) {
       if (u < kFirst || u > kFirst + 0xFF) throw "code unit outside U+3000 to U+30FF";
       const unsigned nOff = u - kFirst;

@@ -1,28 +1,30 @@
-// Compound join: kanji, katakana and letters with each other and with their
-// kana continuations, into compounds (TK_COMPOUND). Both modes; two of its
-// joins only in key-phrase mode.
+// The compound join: kanji, katakana and letters with each other and with
+// their kana continuations, into compounds (TK_COMPOUND). Both modes; two of
+// its joins only in key-phrase mode.
+#pragma once
+
+#include <array>
+#include <iterator>
+
 #include "join_char_sets.h"
-#include "join_passes.h"
 #include "join_walk.h"
 
 namespace lexorin {
-namespace {
+namespace compound_join {
 
-constexpr CodeUnitSet kHiraganaBreaks(kHiraganaEndsBeforeKanji);
-constexpr CodeUnitSet kKanjiContinues(kKanjiWordContinuations);
-constexpr CodeUnitSet kCompoundContinues(kCompoundContinuations);
+inline constexpr CodeUnitSet kHiraganaBreaks(kHiraganaEndsBeforeKanji);
+inline constexpr CodeUnitSet kKanjiContinues(kKanjiWordContinuations);
+inline constexpr CodeUnitSet kCompoundContinues(kCompoundContinuations);
 
-using JoinTest = bool (*)(const CTermEntry& a, const CTermEntry& b, bool bKeyPhrase);
-
-struct CompoundRow {
+struct Row {
   unsigned aKinds;      // the row applies to an A of one of these kinds
   bool bKeyPhraseOnly;  // in keyword mode the row never joins
-  JoinTest joins;
+  bool (*joins)(const CTermEntry& a, const CTermEntry& b, bool bKeyPhrase);
 };
 
 // The row whose kinds hold A's kind decides; an A of any other kind never
 // joins. The rows' kinds do not overlap.
-constexpr CompoundRow kCompoundRows[] = {
+inline constexpr Row kRows[] = {
     // letters before a kanji word: ＤＮＡ鑑定
     {KindMask({CC_HALF_ALPHA, CC_FULL_ALPHA}), false,
      [](const CTermEntry&, const CTermEntry& b, bool) { return b.GetKind() == CC_KANJI; }},
@@ -49,23 +51,26 @@ constexpr CompoundRow kCompoundRows[] = {
      }},
 };
 
-template <bool bKeyPhrase>
-int CompoundJoinKind(const CTermEntry& a, const CTermEntry& b) {
-  for (const CompoundRow& row : kCompoundRows) {
-    if (!HasKind(row.aKinds, a.GetKind())) continue;
-    if (row.bKeyPhraseOnly && !bKeyPhrase) return kNoJoin;
-    return row.joins(a, b, bKeyPhrase) ? TK_COMPOUND : kNoJoin;
-  }
-  return kNoJoin;
-}
+// The index of the row for each kind, or -1.
+inline constexpr auto kRowOfKind = [] {
+  std::array<int, kKindCount> rows{};
+  rows.fill(-1);
+  for (int k = 0; k < kKindCount; ++k)
+    for (int r = 0; r < static_cast<int>(std::size(kRows)); ++r)
+      if (HasKind(kRows[r].aKinds, k)) rows[k] = r;
+  return rows;
+}();
 
-}  // namespace
+}  // namespace compound_join
 
-void JoinCompound(TermStore& store, int bKeyPhrase) {
-  if (bKeyPhrase)
-    WalkJoining(store, AfterJoin::kReexamine, CompoundJoinKind<true>);
-  else
-    WalkJoining(store, AfterJoin::kReexamine, CompoundJoinKind<false>);
+inline int CompoundJoinKind(const CTermEntry& a, const CTermEntry& b, bool bKeyPhrase) {
+  using namespace compound_join;
+  if (!IsKind(a.GetKind())) return kNoJoin;
+  const int nRow = kRowOfKind[a.GetKind()];
+  if (nRow < 0) return kNoJoin;
+  const Row& row = kRows[nRow];
+  if (row.bKeyPhraseOnly && !bKeyPhrase) return kNoJoin;
+  return row.joins(a, b, bKeyPhrase) ? TK_COMPOUND : kNoJoin;
 }
 
 }  // namespace lexorin

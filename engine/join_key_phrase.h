@@ -1,26 +1,29 @@
-// Key-phrase join: phrase-like candidates across particles and script
-// boundaries, into compounds (TK_COMPOUND). Key-phrase mode only. A joined
-// entry is not examined again in the same walk.
+// The key-phrase join: phrase-like candidates across particles and script
+// boundaries, into compounds (TK_COMPOUND). Key-phrase mode only.
+#pragma once
+
 #include <string_view>
 
-#include "join_passes.h"
+#include "join_char_sets.h"
 #include "join_walk.h"
 
 namespace lexorin {
-namespace {
+namespace key_phrase_join {
 
-bool IsOneOf(char16_t u, std::u16string_view units) noexcept { return u != 0 && units.find(u) != units.npos; }
+inline constexpr CodeUnitSet kCaseParticles(std::u16string_view(u"がはを"));
+inline constexpr CodeUnitSet kPredicateEnds(std::u16string_view(u"いうかすたねよわん"));
+inline constexpr CodeUnitSet kDirectionParticles(std::u16string_view(u"にへを"));
 
-struct KeyPhraseRule {
+struct Rule {
   bool (*appliesTo)(const CTermEntry& a);
   bool (*joins)(const CTermEntry& a, const CTermEntry& b);
 };
 
 // The first rule that applies to A decides; when none applies, no join.
-constexpr KeyPhraseRule kKeyPhraseRules[] = {
+inline constexpr Rule kRules[] = {
     // 1. A ends in が, は or を and B ends like a predicate: 問題が + 多い
-    {[](const CTermEntry& a) { return IsOneOf(LastUnit(a), u"がはを"); },
-     [](const CTermEntry&, const CTermEntry& b) { return IsOneOf(LastUnit(b), u"いうかすたねよわん"); }},
+    {[](const CTermEntry& a) { return kCaseParticles.Contains(LastUnit(a)); },
+     [](const CTermEntry&, const CTermEntry& b) { return kPredicateEnds.Contains(LastUnit(b)); }},
     // 2. A ends in ん and B begins with 毛
     {[](const CTermEntry& a) { return LastUnit(a) == u'ん'; },
      [](const CTermEntry&, const CTermEntry& b) { return FirstUnit(b) == u'毛'; }},
@@ -29,7 +32,7 @@ constexpr KeyPhraseRule kKeyPhraseRules[] = {
        return HasKind(KindMask({CC_HALF_DIGIT, CC_HALF_ALPHA, CC_FULL_DIGIT, CC_FULL_ALPHA, CC_KATAKANA, CC_KANJI}),
                       a.GetKind());
      },
-     [](const CTermEntry&, const CTermEntry& b) { return IsOneOf(FirstUnit(b), u"にへを"); }},
+     [](const CTermEntry&, const CTermEntry& b) { return kDirectionParticles.Contains(FirstUnit(b)); }},
     // 4. a compound: after katakana, a kanji word or a compound ending in
     //    katakana; after kanji, anything beginning with katakana
     {[](const CTermEntry& a) { return a.GetKind() == TK_COMPOUND; },
@@ -45,17 +48,12 @@ constexpr KeyPhraseRule kKeyPhraseRules[] = {
      }},
 };
 
-int KeyPhraseJoinKind(const CTermEntry& a, const CTermEntry& b) {
-  for (const KeyPhraseRule& rule : kKeyPhraseRules)
+}  // namespace key_phrase_join
+
+inline int KeyPhraseJoinKind(const CTermEntry& a, const CTermEntry& b) {
+  for (const key_phrase_join::Rule& rule : key_phrase_join::kRules)
     if (rule.appliesTo(a)) return rule.joins(a, b) ? TK_COMPOUND : kNoJoin;
   return kNoJoin;
-}
-
-}  // namespace
-
-void JoinKeyPhrase(TermStore& store, int bKeyPhrase) {
-  if (!bKeyPhrase) return;
-  WalkJoining(store, AfterJoin::kSkipPast, KeyPhraseJoinKind);
 }
 
 }  // namespace lexorin
