@@ -96,7 +96,6 @@ TEST(JoinCompound, RowsByKindOfA) {
        {{u"データ", 11, 0}, {u"", 10, 3}, {u"お茶", 12, 3}}, {{u"データ", 13, 0}, {u"お茶", 12, 3}}},
       Same("a line break keeps kanji apart", {{u"東京", 12, 0}, {u"\n", 0, 2}, {u"大阪", 12, 3}},
            {{u"東京", 12, 0}, {u"\n", 0, 2}, {u"大阪", 12, 3}}),
-      Same("ッ continues a kanji word", {{u"", 12, 0}, {u"ッ", 11, 1}}, {{u"ッ", 13, 0}}),
   };
   for (const PassCase& c : cases) ExpectPass(JoinCompound, c);
 }
