@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "join_passes.h"
+#include "prefix_trim.h"
 #include "term_engine.h"
 #include "term_merge.h"
 
@@ -86,8 +87,7 @@ int CTermEngine::Analyze(int bKeyPhrase) {
   JoinCandidates(m_lstTerms, bKeyPhrase, [this](CTermEntry& entry) {
     while (TrimSuffix(&entry)) {
     }
-    while (TrimPrefix(&entry)) {
-    }
+    TrimAllPrefixes(entry);  // TrimPrefix until it returns 0, in one erase
   });
 
   // 6-7. Duplicate merge and store rebuild.

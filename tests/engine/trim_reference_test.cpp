@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "beginning_rules.h"
 #include "ending_rules.h"
+#include "prefix_trim.h"
 #include "store_rows.h"
 #include "term_engine.h"
 
@@ -94,6 +96,32 @@ TEST(TrimReference, PrefixAgreesWithLinearScan) {
     nCut += nResult;
   }
   EXPECT_GT(nCut, 20000);
+}
+
+// The analysis trims all leading words of an entry in one go; that must be
+// what calling TrimPrefix until it returns 0 gives.
+TEST(TrimReference, AllPrefixesAtOnceEqualsRepeatedCalls) {
+  CTermEngine engine;
+  RandomText gen(99);
+  for (int i = 0; i < 50000; ++i) {
+    const std::u16string text = gen.Next() + gen.Next();
+    CTermEntry stepwise;
+    stepwise.SetText(text);
+    stepwise.SetOccurrence(TermOccurrence{3});
+    int nCalls = 0;
+    while (engine.TrimPrefix(&stepwise)) ++nCalls;
+    CTermEntry atOnce;
+    atOnce.SetText(text);
+    atOnce.SetOccurrence(TermOccurrence{3});
+    const int nRemoved = TrimAllPrefixes(atOnce);
+    ASSERT_EQ(atOnce.GetText(), stepwise.GetText()) << Escaped(text);
+    ASSERT_EQ(atOnce.m_arrOccur[0].nPos, stepwise.m_arrOccur[0].nPos) << Escaped(text);
+    ASSERT_EQ(nRemoved, static_cast<int>(text.size() - stepwise.GetText().size()));
+    ASSERT_EQ(nRemoved == 0, nCalls == 0);
+  }
+  CTermEntry noOccurrence;
+  noOccurrence.SetText(u"・・項目");
+  EXPECT_THROW(TrimAllPrefixes(noOccurrence), std::invalid_argument);
 }
 
 }  // namespace
