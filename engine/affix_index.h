@@ -103,6 +103,7 @@ class AffixIndex {
   static constexpr std::size_t OtherSlotOf(char16_t u) noexcept { return (u * 40503u >> 9) & (kOtherSlots - 1); }
   constexpr std::uint8_t UnitNumber(char16_t u) const noexcept {
     if (static_cast<unsigned>(u - kKanaBlock) < 0x100) return m_kanaNumber[u - kKanaBlock];
+    if (((m_otherSeen[(u >> 6) & 3] >> (u & 63)) & 1) == 0) return 0;  // most kanji end here
     for (std::size_t i = OtherSlotOf(u);; i = (i + 1) & (kOtherSlots - 1)) {
       if (m_otherUnit[i] == u) return m_otherNumber[i];
       if (m_otherNumber[i] == 0) return 0;
@@ -118,6 +119,7 @@ class AffixIndex {
       if (++nTried == kOtherSlots / 2) throw "too many code units outside the kana block";
     m_otherUnit[i] = u;
     m_otherNumber[i] = nNumber;
+    m_otherSeen[(u >> 6) & 3] |= std::uint64_t{1} << (u & 63);
   }
   constexpr std::uint64_t PackedUnit(char16_t u, std::size_t k) const noexcept {
     return static_cast<std::uint64_t>(UnitNumber(u)) << (8 * k);
@@ -138,6 +140,7 @@ class AffixIndex {
   std::array<std::uint8_t, 0x100> m_kanaNumber{};     // 0: in no affix
   std::array<char16_t, kOtherSlots> m_otherUnit{};
   std::array<std::uint8_t, kOtherSlots> m_otherNumber{};  // 0: empty slot
+  std::array<std::uint64_t, 4> m_otherSeen{};  // bit (u mod 256) set for each such u: a quick no
   std::array<std::uint64_t, kSlots> m_slots{};
 };
 

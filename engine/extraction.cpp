@@ -84,7 +84,11 @@ int CTermEngine::Analyze(int bKeyPhrase) {
   // every leading word. Trimming looks at nothing but the entry itself, so
   // this gives the same store as trimming all entries after all joins, and
   // the store, large on a long text, is walked once for both.
+  // An entry that the merge drops whatever its text (by kind, or already
+  // too short) stays dropped after trimming, which changes neither kind nor
+  // frequency and only shortens, so it is not trimmed at all.
   JoinCandidates(m_lstTerms, bKeyPhrase, [this](CTermEntry& entry) {
+    if (IsDroppedCandidate(entry)) return;
     while (TrimSuffix(&entry)) {
     }
     TrimAllPrefixes(entry);  // TrimPrefix until it returns 0, in one erase
