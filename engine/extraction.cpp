@@ -77,16 +77,16 @@ int CTermEngine::Analyze(int bKeyPhrase) {
     if (nClass != CC_BLANK) splitter.Emit(nStart, nLen, nClass, false);
   }
 
-  // 4. Joining (join_passes.h).
   m_lstClass.clear();
   m_lstClass.shrink_to_fit();
-  // 5. Trimming, as each entry comes out of the joining: every ending, then
-  // every leading word. Trimming looks at nothing but the entry itself, so
-  // this gives the same store as trimming all entries after all joins, and
-  // the store, large on a long text, is walked once for both.
-  // An entry that the merge drops whatever its text (by kind, or already
-  // too short) stays dropped after trimming, which changes neither kind nor
-  // frequency and only shortens, so it is not trimmed at all.
+
+  // 4-5. Joining (join_passes.h), then trimming: all endings off, then all
+  // leading words. Trimming looks at nothing but the entry itself, so each
+  // entry is trimmed as soon as the joining has settled it; the result is
+  // that of trimming after all joins, and the store, large on a long text,
+  // is walked once for both. An entry the merge drops whatever its text (by
+  // kind, or already too short) stays dropped after trimming, which keeps
+  // kind and frequency and only shortens, so it is not trimmed at all.
   JoinCandidates(m_lstTerms, bKeyPhrase, [this](CTermEntry& entry) {
     if (IsDroppedCandidate(entry)) return;
     while (TrimSuffix(&entry)) {
