@@ -3,8 +3,9 @@
 // its joins only in key-phrase mode.
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <iterator>
+#include <utility>
 
 #include "join_char_sets.h"
 #include "join_walk.h"
@@ -22,7 +23,7 @@ struct Row {
   bool (*joins)(const CTermEntry& a, const CTermEntry& b, bool bKeyPhrase);
 };
 
-// The row whose kinds hold A's kind decides; an A of any other kind never
+// The first row whose kinds hold A's kind decides; an A of any other kind never
 // joins. The rows' kinds do not overlap.
 inline constexpr Row kRows[] = {
     // letters before a kanji word: ＤＮＡ鑑定
@@ -51,26 +52,32 @@ inline constexpr Row kRows[] = {
      }},
 };
 
-// The index of the row for each kind, or -1.
-inline constexpr auto kRowOfKind = [] {
-  std::array<int, kKindCount> rows{};
-  rows.fill(-1);
-  for (int k = 0; k < kKindCount; ++k)
-    for (int r = 0; r < static_cast<int>(std::size(kRows)); ++r)
-      if (HasKind(kRows[r].aKinds, k)) rows[k] = r;
-  return rows;
-}();
+}  // namespace compound_join
+
+namespace compound_join {
+
+// Row nRow, if it is the one for A: decides into *pnKind and returns true.
+// Rows are visited by constant index, so their tests are inlined.
+template <std::size_t nRow>
+bool ApplyRow(const CTermEntry& a, const CTermEntry& b, bool bKeyPhrase, int* pnKind) {
+  constexpr Row row = kRows[nRow];
+  if (!HasKind(row.aKinds, a.GetKind())) return false;
+  *pnKind = (!row.bKeyPhraseOnly || bKeyPhrase) && row.joins(a, b, bKeyPhrase) ? TK_COMPOUND : kNoJoin;
+  return true;
+}
+
+template <std::size_t... nRows>
+int ApplyRows(const CTermEntry& a, const CTermEntry& b, bool bKeyPhrase, std::index_sequence<nRows...>) {
+  int nKind = kNoJoin;
+  (ApplyRow<nRows>(a, b, bKeyPhrase, &nKind) || ...);
+  return nKind;
+}
 
 }  // namespace compound_join
 
 inline int CompoundJoinKind(const CTermEntry& a, const CTermEntry& b, bool bKeyPhrase) {
   using namespace compound_join;
-  if (!IsKind(a.GetKind())) return kNoJoin;
-  const int nRow = kRowOfKind[a.GetKind()];
-  if (nRow < 0) return kNoJoin;
-  const Row& row = kRows[nRow];
-  if (row.bKeyPhraseOnly && !bKeyPhrase) return kNoJoin;
-  return row.joins(a, b, bKeyPhrase) ? TK_COMPOUND : kNoJoin;
+  return ApplyRows(a, b, bKeyPhrase, std::make_index_sequence<std::size(kRows)>());
 }
 
 }  // namespace lexorin

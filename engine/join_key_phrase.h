@@ -2,7 +2,10 @@
 // boundaries, into compounds (TK_COMPOUND). Key-phrase mode only.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "join_char_sets.h"
 #include "join_walk.h"
@@ -50,10 +53,30 @@ inline constexpr Rule kRules[] = {
 
 }  // namespace key_phrase_join
 
+namespace key_phrase_join {
+
+// Rule nRule, if it applies to A: decides into *pnKind and returns true.
+// Rules are visited by constant index, so their tests are inlined.
+template <std::size_t nRule>
+bool ApplyRule(const CTermEntry& a, const CTermEntry& b, int* pnKind) {
+  constexpr Rule rule = kRules[nRule];
+  if (!rule.appliesTo(a)) return false;
+  *pnKind = rule.joins(a, b) ? TK_COMPOUND : kNoJoin;
+  return true;
+}
+
+template <std::size_t... nRules>
+int ApplyRules(const CTermEntry& a, const CTermEntry& b, std::index_sequence<nRules...>) {
+  int nKind = kNoJoin;
+  (ApplyRule<nRules>(a, b, &nKind) || ...);  // the first rule that applies decides
+  return nKind;
+}
+
+}  // namespace key_phrase_join
+
 inline int KeyPhraseJoinKind(const CTermEntry& a, const CTermEntry& b) {
-  for (const key_phrase_join::Rule& rule : key_phrase_join::kRules)
-    if (rule.appliesTo(a)) return rule.joins(a, b) ? TK_COMPOUND : kNoJoin;
-  return kNoJoin;
+  using namespace key_phrase_join;
+  return ApplyRules(a, b, std::make_index_sequence<std::size(kRules)>());
 }
 
 }  // namespace lexorin
