@@ -29,7 +29,7 @@ enum class AffixEnd { kEnd, kStart };
 // over the affixes. A lookup walks outward from the end one code unit at a
 // time while the piece read so far is in the table, and the last rule met on
 // the way is the longest that matches. It reads at most six code units and
-// usually stops after one or two probes. The whole index is a few
+// usually stops after one or two probes. The whole index takes about 17
 // kilobytes, so it stays in the cache next to the store it is used on.
 // Built at compile time.
 class AffixIndex {
