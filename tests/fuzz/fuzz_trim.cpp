@@ -1,5 +1,6 @@
 // TrimSuffix and TrimPrefix against a plain longest match over the rule
-// tables, call after call until they report no change.
+// tables, call after call until they report no change; TrimAllPrefixes
+// against the whole chain of TrimPrefix calls.
 //
 // Input: tokens that build one text of up to 24 code units.
 //   00-7F x      a whole ending or beginning of the tables
@@ -15,6 +16,7 @@
 #include "beginning_rules.h"
 #include "ending_rules.h"
 #include "engine_invariants.h"
+#include "prefix_trim.h"
 #include "term_engine.h"
 
 namespace {
@@ -122,6 +124,11 @@ void CheckPrefixChain(CTermEngine& engine, const std::u16string& text) {
     if (nResult == 0) break;
   }
 
+  // All at once: the same text and position, and the number removed.
+  CTermEntry all = MakeEntry(text, 7);
+  LEXORIN_CHECK(lexorin::TrimAllPrefixes(all) == nExpectedPos - 7);
+  LEXORIN_CHECK(all.GetText() == expected && all.m_arrOccur.size() == 1 && all.m_arrOccur[0].nPos == nExpectedPos);
+
   // Without an occurrence to move, a removal is refused with invalid_argument.
   CTermEntry orphan;
   orphan.SetText(text);
@@ -129,6 +136,15 @@ void CheckPrefixChain(CTermEngine& engine, const std::u16string& text) {
   bool bThrew = false;
   try {
     LEXORIN_CHECK(engine.TrimPrefix(&orphan) == 0);
+  } catch (const std::invalid_argument&) {
+    bThrew = true;
+  }
+  LEXORIN_CHECK(bThrew == (nCut > 0));
+  CTermEntry orphanAll;
+  orphanAll.SetText(text);
+  bThrew = false;
+  try {
+    LEXORIN_CHECK(lexorin::TrimAllPrefixes(orphanAll) == 0);
   } catch (const std::invalid_argument&) {
     bThrew = true;
   }
