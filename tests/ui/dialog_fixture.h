@@ -82,6 +82,11 @@ inline void SelectRows(CMainDlg& dlg, std::initializer_list<int> rows) {
     pSel->select(dlg.m_ctlResultList->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
+// Types text key by key, Japanese included.
+inline void TypeText(QWidget* pWidget, const QString& strText) {
+  for (const QChar ch : strText) QTest::sendKeyEvent(QTest::Click, pWidget, Qt::Key_unknown, QString(ch), {});
+}
+
 template <typename T>
 T* ControlById(QWidget* pDlg, int nId) {
   return pDlg->findChild<T*>(QString::number(nId));
