@@ -83,6 +83,8 @@ void CommandsTest::dropFiles_data() {
   QTest::addColumn<QString>("message");
   QTest::addColumn<int>("rows");
   QTest::newRow("UTF-16LE with mark") << "good" << "" << 6;
+  QTest::newRow("path beyond 260 characters") << "long" << "" << 6;
+  QTest::newRow("Japanese file name") << "日本語の名前" << "" << 6;
   QTest::newRow("no mark") << "utf8" << ToQString(lexorin::kMsgNotUtf16Le) << 0;
   QTest::newRow("missing file") << "missing" << ToQString(lexorin::kMsgCannotOpen) << 0;
   QTest::newRow("folder") << "folder" << ToQString(lexorin::kMsgCannotOpen) << 0;
@@ -94,7 +96,15 @@ void CommandsTest::dropFiles() {
   QFETCH(int, rows);
   QVERIFY(m_dir.isValid());
   QString strPath = m_dir.filePath(file + QStringLiteral(".txt"));
-  if (file == "good") QVERIFY(WriteFile(strPath, Utf16LeWithMark(kFixtureText)));
+  if (file == "long") {
+    // Deep folders: the whole path is far longer than old platforms allowed.
+    QString strFolder = m_dir.path();
+    for (int i = 0; i < 6; ++i) strFolder += u'/' + QString(60, QChar(u'a' + i));
+    QVERIFY(QDir().mkpath(strFolder));
+    strPath = strFolder + QStringLiteral("/long.txt");
+    QVERIFY(strPath.size() > 400);
+  }
+  if (rows > 0) QVERIFY(WriteFile(strPath, Utf16LeWithMark(kFixtureText)));
   if (file == "utf8") QVERIFY(WriteFile(strPath, kFixtureText.toUtf8()));
   if (file == "folder") {
     strPath = m_dir.filePath(QStringLiteral("a folder"));
