@@ -16,6 +16,8 @@ class ResultListTest : public QObject {
 
  private slots:
   void analysisFillsListByAscendingLength();
+  void cellTexts_data();
+  void cellTexts();
   void columnClicksSort_data();
   void columnClicksSort();
   void kindColumnSortsByKind();
@@ -39,6 +41,36 @@ void ResultListTest::analysisFillsListByAscendingLength() {
   QCOMPARE(Column(*dlg, COL_FREQ), (QStringList{"4", "1", "1", "1", "1", "3"}));
   QCOMPARE(dlg->m_ctlStatus->text(), QStringLiteral("0/6"));
   QCOMPARE(dlg->m_nSortToggle[COL_LENGTH], 1);
+}
+
+void ResultListTest::cellTexts_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("name");
+  const char* kNames[] = {"半角数字", "半角英字", "全角数字", "全角英字", "ひらがな", "カタカナ", "漢字", "複合語"};
+  for (int k = 6; k <= 13; ++k) QTest::addRow("kind %d", k) << k << QString::fromUtf8(kNames[k - 6]);
+  for (int k : {-1, 0, 4, 5, 14}) QTest::addRow("kind %d", k) << k << QString();
+}
+
+void ResultListTest::cellTexts() {
+  QFETCH(int, kind);
+  QFETCH(QString, name);
+  // A store filled by hand: the model reads the displayed view, nothing else.
+  lexorin::CTermEngine engine;
+  engine.m_lstTerms.resize(2);
+  engine.m_lstTerms[1].SetText(u"用語𠮷");  // a surrogate pair counts two
+  engine.m_lstTerms[1].SetKind(kind);
+  engine.m_lstTerms[1].SetFreq(12345);
+  ResultListModel model(engine);
+  QCOMPARE(model.rowCount(), 0);
+  model.BeginViewChange();
+  engine.m_arrDisplayed = {&engine.m_lstTerms[1]};
+  model.EndViewChange();
+  QCOMPARE(model.rowCount(), 1);
+  QCOMPARE(model.index(0, COL_TERM).data().toString(), QStringLiteral("用語𠮷"));
+  QCOMPARE(model.index(0, COL_KIND).data().toString(), name);
+  QCOMPARE(model.index(0, COL_LENGTH).data().toString(), QStringLiteral("4"));
+  QCOMPARE(model.index(0, COL_FREQ).data().toString(), QStringLiteral("12345"));
+  QVERIFY(!model.index(1, COL_TERM).data().isValid());  // no row past the view
 }
 
 void ResultListTest::columnClicksSort_data() {
