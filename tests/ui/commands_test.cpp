@@ -217,9 +217,7 @@ void CommandsTest::exportFailureKeepsExistingFile() {
   QFETCH(QString, how);
   ShownDialog dlg;
   QVERIFY(dlg.ok);
-  QString strText;
-  for (int i = 0; i < 2000; ++i) strText += kFixtureText;  // a long context text
-  Analyze(*dlg, strText);
+  Analyze(*dlg, kFixtureText);  // an export of several hundred bytes
   const QByteArray existing = "an earlier export that must survive\n";
   QString strPath = m_dir.filePath(QStringLiteral("kept.csv"));
   QVERIFY(WriteFile(strPath, existing));
@@ -228,11 +226,11 @@ void CommandsTest::exportFailureKeepsExistingFile() {
 
   rlimit old{};
   if (how == "size limit") {
-    // Writes beyond 1 KiB fail as on a full disk.
+    // Writes beyond 64 bytes fail as on a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
     rlimit small = old;
-    small.rlim_cur = 1024;
+    small.rlim_cur = 64;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
   }
   dlg->OnExportCsv();
