@@ -29,7 +29,10 @@ bool FileDropFilter::eventFilter(QObject* pWatched, QEvent* pEvent) {
   if (lstFiles.isEmpty()) return false;
   pDrop->setDropAction(Qt::CopyAction);
   pDrop->accept();
-  if (nType == QEvent::Drop && m_onDrop) m_onDrop(lstFiles);
+  // Handled once the drag has finished, so that a message box the load may
+  // show does not hold up the program the files came from.
+  if (nType == QEvent::Drop && m_onDrop)
+    QMetaObject::invokeMethod(m_pWindow, [onDrop = m_onDrop, lstFiles] { onDrop(lstFiles); }, Qt::QueuedConnection);
   return true;
 }
 

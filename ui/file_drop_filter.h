@@ -1,5 +1,6 @@
 // Files dropped anywhere on the main dialog, including on its edits and text
-// pane, go to the dialog's drop command; other drags (text) work as usual.
+// pane, go to the dialog's drop command right after the drop; other drags
+// (text) work as usual.
 #pragma once
 
 #include <QObject>

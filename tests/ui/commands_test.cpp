@@ -54,6 +54,7 @@ void DropFiles(QWidget* pTarget, const QStringList& lstPaths) {
   QDropEvent drop(pt, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(pTarget, &drop);
   QVERIFY(drop.isAccepted());
+  QCoreApplication::sendPostedEvents();  // the drop command runs after the drop
 }
 
 }  // namespace
