@@ -34,6 +34,7 @@ class MainDlgTest : public QObject {
   void textPaneIsCentred();
   void windowCannotShrinkBelowMinimum();
   void resizeMovesOnlyTextPaneAndList();
+  void minimiseAndRestoreKeepLayout();
   void enterAndEscapeAreDropped_data();
   void enterAndEscapeAreDropped();
   void ctrlCNeverReachesEditsOrTextPane_data();
@@ -239,6 +240,22 @@ void MainDlgTest::resizeMovesOnlyTextPaneAndList() {
     for (auto it = others.cbegin(); it != others.cend(); ++it)
       QCOMPARE(it.key()->geometry(), it.value());
   }
+}
+
+void MainDlgTest::minimiseAndRestoreKeepLayout() {
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  const QRect rcText = dlg->m_ctlText->geometry();
+  const QRect rcList = dlg->m_ctlResultList->geometry();
+  // A minimised window reports an empty client area: sizes that would come
+  // out negative count as zero, and the text pane keeps its height.
+  dlg->OnSize(0, 0);
+  QCOMPARE(dlg->m_ctlText->height(), rcText.height());
+  QCOMPARE(dlg->m_ctlText->width(), 0);
+  QCOMPARE(dlg->m_ctlResultList->height(), 0);
+  dlg->OnSize(dlg->width(), dlg->height());
+  QCOMPARE(dlg->m_ctlText->geometry(), rcText);
+  QCOMPARE(dlg->m_ctlResultList->geometry(), rcList);
 }
 
 void MainDlgTest::enterAndEscapeAreDropped_data() {
