@@ -6,7 +6,6 @@
 #include <QTextCharFormat>
 
 #include <array>
-#include <memory>
 #include <string>
 
 #include "result_list_model.h"
@@ -33,7 +32,7 @@ class CMainDlg : public QDialog {
   // The dialog does not take ownership; nullptr restores the real ones.
   void SetPrompts(IUserPrompts* pPrompts);
 
-  // ---- Start-up and window (main_dlg.cpp, dialog_layout.cpp) ------------
+  // ---- Start-up and window (main_dlg.cpp) --------------------------------
   bool OnInitDialog();
   void OnSize(int cx, int cy);
   void OnGetMinMaxInfo();
