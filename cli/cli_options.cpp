@@ -1,71 +1,196 @@
 #include "cli_options.h"
 
+#include <charconv>
+#include <cstdint>
+
+#include "utf8.h"
+
 namespace lexorin::cli {
 
 const char* UsageText() {
-  return "Usage: lexorin-cli analyze [--mode keyword|keyphrase] [--format tsv|jsonl] [FILE|-]\n"
+  return "Usage: lexorin-cli analyze [options] [--format tsv|jsonl] [FILE|-]\n"
+         "       lexorin-cli export [options] [--all] -o OUT [FILE|-]\n"
+         "       lexorin-cli kwic [options] TERM [FILE|-]\n"
          "\n"
          "Extracts candidate terms and key phrases from Japanese text without a dictionary.\n"
          "FILE is UTF-16LE with the mark FF FE, or UTF-8; '-' or no FILE reads standard input.\n"
          "\n"
-         "  --mode keyword|keyphrase  priority mode (default keyphrase)\n"
-         "  --format tsv|jsonl        tsv: term, kind, length, frequency per line (a TAB or\n"
-         "                            backslash in a term is written \\t or \\\\);\n"
-         "                            jsonl: one JSON object per term with its positions\n"
-         "  --help                    show this text\n"
+         "Commands:\n"
+         "  analyze   print the shown terms in the chosen order\n"
+         "  export    write OUT as the desktop program's export file: UTF-16LE with the\n"
+         "            mark FF FE, one line per shown term (term, TAB, context line, LF)\n"
+         "  kwic      print up to 100 keyword-in-context lines of TERM (30 characters on\n"
+         "            each side), TERM in red on a terminal; TERM must be a shown term\n"
          "\n"
-         "Exit status: 0 on success, 2 on a usage error or unreadable input.\n";
+         "Options (the result window's controls; defaults as after an analysis):\n"
+         "  --mode keyword|keyphrase      priority mode (default keyphrase)\n"
+         "  --filter STR                  filtering string (default empty: every term)\n"
+         "  --match partial|exact|prefix|suffix\n"
+         "                                how STR must match a term (default partial)\n"
+         "  --min-length N | --max-length N | --any-length\n"
+         "                                inclusive length bound (default --min-length 3)\n"
+         "  --min-freq N | --max-freq N   inclusive frequency bound (default none)\n"
+         "  --keep-alnum                  keep terms that begin with spaces, dots, digits or\n"
+         "                                Latin letters and go on with other characters only\n"
+         "  --keep-hiragana               keep terms that begin or end with a hiragana\n"
+         "  --sort term|kind|length|freq  order of the terms (default length: shorter first,\n"
+         "                                then by term, then more frequent first)\n"
+         "  --reverse                     the exact reverse of that order\n"
+         "  --format tsv|jsonl            analyze: tsv gives term, kind, length, frequency\n"
+         "                                per line (a TAB or backslash in a term is written\n"
+         "                                \\t or \\\\); jsonl one JSON object per term with\n"
+         "                                its positions\n"
+         "  --all                         export: every term that passes the filter, with a\n"
+         "                                first column that is empty for shown terms and\n"
+         "                                \"\xC3\x97\" for terms the two rules exclude\n"
+         "  -o OUT                        export: the file to write (replaced as a whole)\n"
+         "  --help                        show this text\n"
+         "\n"
+         "Exit status: 0 on success, 1 when the output cannot be written or TERM is not\n"
+         "shown, 2 on a usage error or unreadable input.\n";
 }
+
+namespace {
+
+// A signed 32-bit decimal number, optionally signed, and nothing else.
+bool ParseInt32(const std::string& strText, int* pValue) {
+  const char* p = strText.data();
+  const char* pEnd = p + strText.size();
+  if (p != pEnd && *p == '+') ++p;
+  if (p == pEnd || (*p == '-' && p + 1 == pEnd)) return false;
+  std::int32_t n = 0;
+  const auto [ptr, ec] = std::from_chars(p, pEnd, n);
+  if (ec != std::errc() || ptr != pEnd) return false;
+  *pValue = n;
+  return true;
+}
+
+struct Choice {
+  const char* name;
+  int value;
+};
+
+template <std::size_t N>
+bool PickChoice(const std::string& strValue, const Choice (&choices)[N], int* pValue) {
+  for (const Choice& c : choices)
+    if (strValue == c.name) return *pValue = c.value, true;
+  return false;
+}
+
+constexpr Choice kMatchModes[] = {
+    {"partial", MATCH_PARTIAL}, {"exact", MATCH_EXACT}, {"prefix", MATCH_PREFIX}, {"suffix", MATCH_SUFFIX}};
+constexpr Choice kSortColumns[] = {{"term", 0}, {"kind", 1}, {"length", 2}, {"freq", 3}};
+
+}  // namespace
 
 std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std::string* pError) {
   CliOptions opts;
-  bool bHaveInput = false;
+  std::vector<std::string> positional;
+  std::string strLengthOption, strFreqOption;   // the one bound option of each kind given
+  bool bAllGiven = false, bOutputGiven = false, bFormatGiven = false, bEndOfOptions = false;
+  auto fail = [pError](std::string strMessage) {
+    *pError = std::move(strMessage);
+    return std::nullopt;
+  };
+
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto value = [&](std::string* pOut) {
-      if (i + 1 >= args.size()) {
-        *pError = "option " + a + " needs a value";
-        return false;
-      }
-      *pOut = args[++i];
+    if (bEndOfOptions || a == "-" || a.empty() || a[0] != '-') {
+      positional.push_back(a);
+      continue;
+    }
+    std::string v;
+    auto value = [&]() {
+      if (i + 1 >= args.size()) return *pError = "option " + a + " needs a value", false;
+      v = args[++i];
       return true;
     };
-    if (a == "--help" || a == "-h") {
+    auto number = [&](int* pOut) {
+      if (!value()) return false;
+      if (!ParseInt32(v, pOut)) return *pError = "option " + a + ": '" + v + "' is not a whole number", false;
+      return true;
+    };
+    auto bound = [&](std::string& strGiven, int* pMode, int nMode, int* pBound) {
+      if (!strGiven.empty() && strGiven != a) return *pError = "options " + strGiven + " and " + a + " exclude each other", false;
+      strGiven = a;
+      *pMode = nMode;
+      return pBound ? number(pBound) : true;
+    };
+    ViewOptions& view = opts.view;
+    if (a == "--") {
+      bEndOfOptions = true;
+    } else if (a == "--help" || a == "-h") {
       opts.bHelp = true;
     } else if (a == "--mode") {
-      std::string v;
-      if (!value(&v)) return std::nullopt;
+      if (!value()) return std::nullopt;
       if (v == "keyword") opts.bKeyPhrase = false;
       else if (v == "keyphrase") opts.bKeyPhrase = true;
-      else return *pError = "unknown mode '" + v + "' (keyword or keyphrase)", std::nullopt;
+      else return fail("unknown mode '" + v + "' (keyword or keyphrase)");
     } else if (a == "--format") {
-      std::string v;
-      if (!value(&v)) return std::nullopt;
+      if (!value()) return std::nullopt;
+      bFormatGiven = true;
       if (v == "tsv") opts.format = OutputFormat::kTsv;
       else if (v == "jsonl") opts.format = OutputFormat::kJsonl;
-      else return *pError = "unknown format '" + v + "' (tsv or jsonl)", std::nullopt;
-    } else if (a.size() > 1 && a[0] == '-') {
-      *pError = "unknown option " + a;
-      return std::nullopt;
-    } else if (opts.strCommand.empty()) {
-      opts.strCommand = a;
-    } else if (!bHaveInput) {
-      opts.strInput = a;
-      bHaveInput = true;
+      else return fail("unknown format '" + v + "' (tsv or jsonl)");
+    } else if (a == "--filter") {
+      if (!value()) return std::nullopt;
+      std::size_t nBad = 0;
+      const std::optional<std::u16string> text = DecodeUtf8(v, &nBad);
+      if (!text) return fail("option --filter: not valid UTF-8");
+      view.strFilter = *text;
+    } else if (a == "--match") {
+      int n = 0;
+      if (!value()) return std::nullopt;
+      if (!PickChoice(v, kMatchModes, &n)) return fail("unknown match '" + v + "' (partial, exact, prefix or suffix)");
+      view.nMatch = static_cast<MatchMode>(n);
+    } else if (a == "--min-length" || a == "--max-length" || a == "--any-length") {
+      const int nMode = a == "--min-length" ? BOUND_MIN : a == "--max-length" ? BOUND_MAX : BOUND_NONE;
+      if (!bound(strLengthOption, &view.nLengthMode, nMode, nMode == BOUND_NONE ? nullptr : &view.nLengthBound))
+        return std::nullopt;
+    } else if (a == "--min-freq" || a == "--max-freq") {
+      if (!bound(strFreqOption, &view.nFreqMode, a == "--min-freq" ? BOUND_MIN : BOUND_MAX, &view.nFreqBound))
+        return std::nullopt;
+    } else if (a == "--keep-alnum") {
+      view.bAlnumRule = false;
+    } else if (a == "--keep-hiragana") {
+      view.bHiraganaRule = false;
+    } else if (a == "--sort") {
+      if (!value()) return std::nullopt;
+      if (!PickChoice(v, kSortColumns, &view.nSortColumn))
+        return fail("unknown sort '" + v + "' (term, kind, length or freq)");
+    } else if (a == "--reverse") {
+      view.bReverse = true;
+    } else if (a == "--all") {
+      bAllGiven = opts.bAllEntries = true;
+    } else if (a == "-o" || a == "--output") {
+      if (!value()) return std::nullopt;
+      if (v.empty()) return fail("option " + a + " needs a file name");
+      bOutputGiven = true;
+      opts.strOutput = v;
     } else {
-      *pError = "unexpected argument " + a;
-      return std::nullopt;
+      return fail("unknown option " + a);
     }
   }
   if (opts.bHelp) return opts;
-  if (opts.strCommand.empty()) {
-    *pError = "missing command";
-    return std::nullopt;
+  if (positional.empty()) return fail("missing command");
+  opts.strCommand = positional.front();
+  positional.erase(positional.begin());
+
+  const std::string& cmd = opts.strCommand;
+  if (cmd != "analyze" && cmd != "export" && cmd != "kwic") return fail("unknown command " + cmd);
+  if (bFormatGiven && cmd != "analyze") return fail("--format applies to analyze only");
+  if ((bAllGiven || bOutputGiven) && cmd != "export") return fail("--all and -o apply to export only");
+  if (cmd == "export" && !bOutputGiven) return fail("export needs -o OUT");
+  if (cmd == "kwic") {
+    if (positional.empty()) return fail("kwic needs a TERM");
+    std::size_t nBad = 0;
+    const std::optional<std::u16string> term = DecodeUtf8(positional.front(), &nBad);
+    if (!term || term->empty()) return fail("TERM must be non-empty UTF-8 text");
+    opts.strTerm = *term;
+    positional.erase(positional.begin());
   }
-  if (opts.strCommand != "analyze") {
-    *pError = "unknown command " + opts.strCommand;
-    return std::nullopt;
-  }
+  if (positional.size() > 1) return fail("unexpected argument " + positional[1]);
+  if (!positional.empty()) opts.strInput = positional.front();
   return opts;
 }
 

@@ -5,14 +5,35 @@
 #include <string>
 #include <vector>
 
+#include "term_engine.h"
+
 namespace lexorin::cli {
 
 enum class OutputFormat { kTsv, kJsonl };
 
+// The result window's filter, rule and sort controls, with the state they
+// have right after an analysis.
+struct ViewOptions {
+  std::u16string strFilter;               // --filter
+  MatchMode nMatch = MATCH_PARTIAL;       // --match
+  int nLengthMode = BOUND_MIN;            // --min-length 3 by default
+  int nLengthBound = 3;
+  int nFreqMode = BOUND_NONE;             // --min-freq / --max-freq
+  int nFreqBound = 0;
+  bool bAlnumRule = true;                 // off with --keep-alnum
+  bool bHiraganaRule = true;              // off with --keep-hiragana
+  int nSortColumn = 2;                    // --sort: 0 term, 1 kind, 2 length, 3 freq
+  bool bReverse = false;                  // --reverse
+};
+
 struct CliOptions {
-  std::string strCommand;          // "analyze"
+  std::string strCommand;          // "analyze", "export" or "kwic"
   bool bKeyPhrase = true;          // --mode keyphrase (the program's default)
   OutputFormat format = OutputFormat::kTsv;
+  ViewOptions view;
+  bool bAllEntries = false;        // export --all
+  std::string strOutput;           // export -o OUT
+  std::u16string strTerm;          // kwic TERM
   std::string strInput = "-";      // FILE, or "-" for standard input
   bool bHelp = false;
 };

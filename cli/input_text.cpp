@@ -2,12 +2,15 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <unistd.h>
 
+#include "messages.h"
 #include "utf8.h"
 
 namespace lexorin::cli {
@@ -52,10 +55,38 @@ std::u16string DecodeUtf16Le(std::string_view bytes) {
   return text;
 }
 
+// Why a file could not be opened, as a bracketed note.
+std::string CannotOpenReason(const std::string& strName) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(strName, ec)) return " (is a directory)";
+  const int fd = ::open(strName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::string(" (") + std::strerror(errno) + ")";
+  ::close(fd);
+  return {};
+}
+
+// Regular files, folders and missing paths go through the engine's loader;
+// pipes and devices are read once, as standard input is.
+bool CanReadTwice(const std::string& strName) {
+  std::error_code ec;
+  const std::filesystem::file_type type = std::filesystem::status(strName, ec).type();
+  return type == std::filesystem::file_type::regular || type == std::filesystem::file_type::directory ||
+         type == std::filesystem::file_type::not_found || ec;
+}
+
 }  // namespace
 
 bool LoadInput(const std::string& strName, CTermEngine& engine, std::string* pError) {
   engine.Reset();
+  if (strName != "-" && CanReadTwice(strName)) {
+    const CTermEngine::LoadStatus nStatus = engine.LoadFile(strName);
+    if (nStatus == CTermEngine::LOAD_OK) return true;
+    if (nStatus == CTermEngine::LOAD_CANNOT_OPEN) {
+      *pError = strName + ": " + ToUtf8(LoadMessage(nStatus)) + CannotOpenReason(strName);
+      return false;
+    }
+    // Not UTF-16LE with the mark: read it again below as UTF-8.
+  }
   std::string bytes;
   if (!ReadAllBytes(strName, &bytes, pError)) return false;
   const std::string_view view = bytes;
@@ -64,7 +95,8 @@ bool LoadInput(const std::string& strName, CTermEngine& engine, std::string* pEr
     return true;
   }
   if (view.starts_with("\xFE\xFF")) {
-    *pError = DisplayName(strName) + ": UTF-16 big-endian text is not supported (use UTF-16LE with mark FF FE, or UTF-8)";
+    *pError = DisplayName(strName) + ": " + ToUtf8(kMsgNotUtf16Le) +
+              " (UTF-16 big-endian text is not supported; use UTF-16LE with the mark FF FE, or UTF-8)";
     return false;
   }
   const std::string_view body = view.starts_with("\xEF\xBB\xBF") ? view.substr(3) : view;

@@ -4,16 +4,61 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "cli_options.h"
+#include "export_file.h"
 #include "input_text.h"
+#include "kwic_output.h"
+#include "messages.h"
+#include "result_view.h"
 #include "term_engine.h"
 #include "term_output.h"
+#include "utf8.h"
 
 namespace {
 
+constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-int RunAnalyze(const lexorin::cli::CliOptions& opts) {
+int WriteStdout(const std::string& out) {
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::perror("lexorin-cli: cannot write output");
+    return kExitFailure;
+  }
+  return 0;
+}
+
+int PrintTerms(const lexorin::CTermEngine& engine, lexorin::cli::OutputFormat format) {
+  const std::vector<const lexorin::CTermEntry*> entries(engine.m_arrDisplayed.begin(), engine.m_arrDisplayed.end());
+  return WriteStdout(format == lexorin::cli::OutputFormat::kJsonl ? lexorin::cli::FormatJsonl(entries)
+                                                                   : lexorin::cli::FormatTsv(entries));
+}
+
+int WriteExport(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opts) {
+  std::string strError;
+  if (!lexorin::WriteExportFile(opts.strOutput, engine.BuildExportText(opts.bAllEntries), &strError)) {
+    std::cerr << "lexorin-cli: " << lexorin::cli::ToUtf8(lexorin::kMsgCannotWrite) << ' ' << strError << '\n';
+    return kExitFailure;
+  }
+  return 0;
+}
+
+int PrintKwic(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opts) {
+  const int nIndex = lexorin::cli::FindDisplayed(engine, opts.strTerm);
+  if (nIndex < 0) {
+    std::cerr << "lexorin-cli: " << lexorin::cli::ToUtf8(opts.strTerm)
+              << ": not among the shown terms (see --filter, --match, the bounds and the --keep options)\n";
+    return kExitFailure;
+  }
+  int nLength = 0;
+  std::vector<int> offsets;
+  const std::u16string text = engine.GetContextText(nIndex, &nLength, &offsets);
+  return WriteStdout(lexorin::cli::FormatKwic(text, offsets, nLength, ::isatty(STDOUT_FILENO) == 1));
+}
+
+int Run(const lexorin::cli::CliOptions& opts) {
   lexorin::CTermEngine engine;
   std::string strError;
   if (!lexorin::cli::LoadInput(opts.strInput, engine, &strError)) {
@@ -21,17 +66,10 @@ int RunAnalyze(const lexorin::cli::CliOptions& opts) {
     return kExitUsage;
   }
   engine.Analyze(opts.bKeyPhrase ? 1 : 0);
-  std::vector<const lexorin::CTermEntry*> entries;
-  entries.reserve(engine.m_lstTerms.size());
-  for (const lexorin::CTermEntry& e : engine.m_lstTerms) entries.push_back(&e);
-  const std::string out = opts.format == lexorin::cli::OutputFormat::kJsonl ? lexorin::cli::FormatJsonl(entries)
-                                                                            : lexorin::cli::FormatTsv(entries);
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  if (std::fflush(stdout) != 0) {
-    std::perror("lexorin-cli: cannot write output");
-    return 1;
-  }
-  return 0;
+  lexorin::cli::BuildResultView(engine, opts.view);
+  if (opts.strCommand == "export") return WriteExport(engine, opts);
+  if (opts.strCommand == "kwic") return PrintKwic(engine, opts);
+  return PrintTerms(engine, opts.format);
 }
 
 }  // namespace
@@ -49,5 +87,5 @@ int main(int argc, char** argv) {
     std::cout << lexorin::cli::UsageText();
     return 0;
   }
-  return RunAnalyze(*opts);
+  return Run(*opts);
 }

@@ -1,9 +1,21 @@
 // The exclusion rules applied to the filtered view.
+#include "exclusion_rules.h"
+
+#include <functional>
 #include <string>
 
 #include "term_engine.h"
 
 namespace lexorin {
+namespace {
+
+enum RuleIndex : int { RULE_ALNUM = 0, RULE_HIRAGANA = 1 };
+
+// Per rule, in one verdict byte: the verdict is known, and the text matches.
+constexpr std::uint8_t KnownBit(int nRule) { return static_cast<std::uint8_t>(1u << (2 * nRule)); }
+constexpr std::uint8_t MatchBit(int nRule) { return static_cast<std::uint8_t>(2u << (2 * nRule)); }
+
+}  // namespace
 
 // Boost.Regex sees one wchar_t per UTF-16 code unit: surrogates are never
 // combined, so ranges compare code-unit values.
@@ -22,10 +34,42 @@ bool CTermEngine::PassesHiraganaRule(std::u16string_view strText) const {
   return !m_bUseHiraganaRule || !SearchRule(m_reHiragana, strText);
 }
 
+void CTermEngine::ClearRuleVerdicts() const noexcept {
+  m_lstRuleVerdicts.clear();
+  m_pVerdictStore = nullptr;
+}
+
+bool CTermEngine::EntryMatchesRule(const CTermEntry* pEntry, int nRule) const {
+  const boost::wregex& re = nRule == RULE_ALNUM ? m_reAlnum : m_reHiragana;
+  const CTermEntry* pFirst = m_lstTerms.data();
+  const CTermEntry* pEnd = pFirst + m_lstTerms.size();
+  // std::less gives a total order even for pointers outside the store.
+  const bool bInStore = !m_lstTerms.empty() && !std::less<const CTermEntry*>()(pEntry, pFirst) &&
+                        std::less<const CTermEntry*>()(pEntry, pEnd);
+  if (!bInStore) return SearchRule(re, pEntry->GetText());
+
+  if (m_pVerdictStore != pFirst || m_lstRuleVerdicts.size() != m_lstTerms.size()) {
+    m_lstRuleVerdicts.assign(m_lstTerms.size(), 0);
+    m_pVerdictStore = pFirst;
+  }
+  std::uint8_t& verdict = m_lstRuleVerdicts[static_cast<std::size_t>(pEntry - pFirst)];
+  if (!(verdict & KnownBit(nRule)))
+    verdict |= KnownBit(nRule) | (SearchRule(re, pEntry->GetText()) ? MatchBit(nRule) : 0);
+  return (verdict & MatchBit(nRule)) != 0;
+}
+
+// The hiragana rule is consulted only when the alphanumeric rule passed.
+bool CTermEngine::EntryPassesRules(const CTermEntry* pEntry) const {
+  if (m_bUseAlnumRule && EntryMatchesRule(pEntry, RULE_ALNUM)) return false;
+  if (m_bUseHiraganaRule && EntryMatchesRule(pEntry, RULE_HIRAGANA)) return false;
+  return true;
+}
+
 void CTermEngine::ApplyExclusions() {
   m_arrDisplayed.clear();
+  m_arrDisplayed.reserve(m_arrFiltered.size());
   for (CTermEntry* pEntry : m_arrFiltered)
-    if (PassesAlnumRule(pEntry->GetText()) && PassesHiraganaRule(pEntry->GetText())) m_arrDisplayed.push_back(pEntry);
+    if (EntryPassesRules(pEntry)) m_arrDisplayed.push_back(pEntry);
 }
 
 }  // namespace lexorin

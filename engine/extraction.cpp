@@ -46,6 +46,7 @@ class RunSplitter {
 }  // namespace
 
 int CTermEngine::Analyze(int bKeyPhrase) {
+  ClearRuleVerdicts();  // the store is about to be rebuilt
   // 1. Classification; counting the class changes bounds the number of runs,
   // so the store is allocated once.
   const std::size_t nLen = m_strSource.size();

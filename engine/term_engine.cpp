@@ -19,6 +19,7 @@ int CTermEngine::Reset() {
   m_lstTerms.clear();
   m_arrFiltered.clear();
   m_arrDisplayed.clear();
+  ClearRuleVerdicts();
   return 1;
 }
 

@@ -130,7 +130,10 @@ class CTermEngine {
   bool PassesAlnumRule(std::u16string_view strText) const;
   // false when the leading/trailing hiragana rule is on and excludes the text.
   bool PassesHiraganaRule(std::u16string_view strText) const;
-  // Rebuilds m_arrDisplayed: m_arrFiltered minus what the rules exclude.
+  // Rebuilds m_arrDisplayed: m_arrFiltered minus what the rules exclude, in
+  // the same order. The rules' verdict on each store entry is computed once
+  // and kept until the next Reset or Analyze (entry texts do not change in
+  // between), so a refresh costs no regular-expression search after the first.
   void ApplyExclusions();
 
   // ---- Context lines and export text ------------------------------------
@@ -173,6 +176,20 @@ class CTermEngine {
 
  private:
   bool SearchRule(const boost::wregex& re, std::u16string_view strText) const;
+  // GetContextLine, appended to out.
+  void AppendContextLine(std::u16string& out, const CTermEntry* pEntry, int nOccur, int nLength) const;
+
+  // Whether an entry passes both active rules. Store entries' raw regex
+  // verdicts are cached, since their texts do not change after Analyze;
+  // entries from elsewhere are searched directly.
+  bool EntryPassesRules(const CTermEntry* pEntry) const;
+  bool EntryMatchesRule(const CTermEntry* pEntry, int nRule) const;
+  void ClearRuleVerdicts() const noexcept;
+
+  // One byte per store entry: for each rule a "known" bit and a "matches" bit.
+  // Valid only for the store it was built for (same data pointer and size).
+  mutable std::vector<std::uint8_t> m_lstRuleVerdicts;
+  mutable const CTermEntry* m_pVerdictStore = nullptr;
 };
 
 }  // namespace lexorin

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli_options.h"
+#include "cli_runner.h"
+#include "export_file.h"
+#include "input_text.h"
+#include "kwic_output.h"
+#include "result_view.h"
+
+namespace lexorin::test {
+namespace {
+
+// Terms: 形態素解析 ×3, お客様 (hiragana rule), テスト ×2, ABC (alphanumeric
+// rule), 自然言語処理, 漢字 (two code units).
+const std::string kText = "形態素解析、お客様、形態素解析、テスト、ABC、自然言語処理、テスト、形態素解析、漢字";
+
+std::string Utf16LeWithMark(const std::u16string& s) {
+  std::string b = "\xFF\xFE";
+  for (char16_t u : s) b += static_cast<char>(u & 0xFF), b += static_cast<char>(u >> 8);
+  return b;
+}
+
+TEST(CliAnalyzeView, OptionsSelectAndOrderTheShownTerms) {
+  struct Case {
+    const char* args;
+    const char* out;
+  } cases[] = {
+      {"", "テスト\tカタカナ\t3\t2\n形態素解析\t漢字\t5\t3\n自然言語処理\t漢字\t6\t1\n"},
+      {"--any-length", "漢字\t漢字\t2\t1\nテスト\tカタカナ\t3\t2\n形態素解析\t漢字\t5\t3\n自然言語処理\t漢字\t6\t1\n"},
+      {"--keep-alnum --keep-hiragana",
+       "ABC\t半角英字\t3\t1\nお客様\t漢字\t3\t1\nテスト\tカタカナ\t3\t2\n形態素解析\t漢字\t5\t3\n自然言語処理\t漢字\t6\t1\n"},
+      {"--keep-hiragana --max-length 3", "漢字\t漢字\t2\t1\nお客様\t漢字\t3\t1\nテスト\tカタカナ\t3\t2\n"},
+      {"--reverse", "自然言語処理\t漢字\t6\t1\n形態素解析\t漢字\t5\t3\nテスト\tカタカナ\t3\t2\n"},
+      {"--sort freq", "自然言語処理\t漢字\t6\t1\nテスト\tカタカナ\t3\t2\n形態素解析\t漢字\t5\t3\n"},
+      {"--sort freq --reverse", "形態素解析\t漢字\t5\t3\nテスト\tカタカナ\t3\t2\n自然言語処理\t漢字\t6\t1\n"},
+      {"--sort term", "テスト\tカタカナ\t3\t2\n形態素解析\t漢字\t5\t3\n自然言語処理\t漢字\t6\t1\n"},
+      {"--sort kind --min-freq 2", "テスト\tカタカナ\t3\t2\n形態素解析\t漢字\t5\t3\n"},
+      {"--max-freq 1", "自然言語処理\t漢字\t6\t1\n"},
+      {"--filter 解析", "形態素解析\t漢字\t5\t3\n"},
+      {"--filter 形態素 --match exact", ""},
+      {"--filter 形態素解析 --match exact", "形態素解析\t漢字\t5\t3\n"},
+      {"--filter 処理 --match suffix", "自然言語処理\t漢字\t6\t1\n"},
+      {"--filter 処理 --match prefix", ""},
+      {"--filter テ --match prefix --min-length +3", "テスト\tカタカナ\t3\t2\n"},
+      {"--min-length -1", ""},  // compared unsigned: a huge minimum
+  };
+  for (const Case& c : cases) {
+    const CliResult r = RunCli(std::string("analyze ") + c.args, &kText);
+    EXPECT_EQ(r.status, 0) << c.args << r.err;
+    EXPECT_EQ(r.out, c.out) << c.args;
+  }
+}
+
+TEST(CliAnalyzeView, BadOptionValuesAreUsageErrors) {
+  for (const char* args :
+       {"--min-length", "--min-length x", "--min-length 3x", "--max-freq ''", "--min-freq 2147483648", "--min-length -",
+        "--min-length 3 --max-length 4", "--min-freq 1 --max-freq 2", "--match middle", "--sort size", "--all",
+        "-o out.csv", "--filter \"$(printf '\\377')\""}) {
+    const CliResult r = RunCli(std::string("analyze ") + args + " -", &kText);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_TRUE(r.out.empty()) << args;
+    EXPECT_NE(r.err.find("Usage:"), std::string::npos) << args;
+  }
+  for (const char* args : {"export -", "kwic", "kwic --format tsv テスト -", "export --format jsonl -o x -"}) {
+    const CliResult r = RunCli(args, &kText);
+    EXPECT_EQ(r.status, 2) << args;
+  }
+}
+
+TEST(CliOptionsParse, DefaultsAreTheWindowsStateAfterAnAnalysis) {
+  std::string error;
+  const auto opts = cli::ParseOptions({"kwic", "--min-freq", "-4", "--", "-x", "in.txt"}, &error);
+  ASSERT_TRUE(opts) << error;
+  EXPECT_EQ(opts->strTerm, u"-x");
+  EXPECT_EQ(opts->strInput, "in.txt");
+  EXPECT_EQ(opts->view.nFreqMode, BOUND_MIN);
+  EXPECT_EQ(opts->view.nFreqBound, -4);
+  EXPECT_EQ(opts->view.nMatch, MATCH_PARTIAL);
+  EXPECT_EQ(opts->view.nLengthMode, BOUND_MIN);
+  EXPECT_EQ(opts->view.nLengthBound, 3);
+  EXPECT_TRUE(opts->view.bAlnumRule && opts->view.bHiraganaRule);
+  EXPECT_EQ(opts->view.nSortColumn, 2);
+  EXPECT_FALSE(opts->view.bReverse);
+}
+
+TEST(CliExport, FileIsTheEngineExportByteForByte) {
+  TempDir dir;
+  // Hand-checked: one line, term, TAB, 30 spaces and the text.
+  const std::string tiny = "テスト、テスト";
+  CliResult r = RunCli("export -o '" + (dir / "tiny.csv").string() + "' -", &tiny);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_EQ(ReadFileBytes(dir / "tiny.csv"), Utf16LeWithMark(u"テスト\t" + std::u16string(30, u' ') + u"テスト、テスト\n"));
+
+  // Every form matches what the engine's own pipeline writes.
+  WriteFileBytes(dir / "in.txt", kText);
+  for (const char* args : {"", "--all", "--all --keep-alnum", "--sort term --reverse --any-length --all",
+                           "--filter 形態素 --keep-hiragana"}) {
+    r = RunCli(std::string("export ") + args + " -o '" + (dir / "cli.csv").string() + "' '" +
+               (dir / "in.txt").string() + "'");
+    ASSERT_EQ(r.status, 0) << args << r.err;
+
+    std::string error;
+    std::vector<std::string> argv = {"export", "-o", "x"};
+    for (std::string a = args; !a.empty();) {
+      const std::size_t n = a.find(' ');
+      argv.push_back(a.substr(0, n));
+      a = n == std::string::npos ? "" : a.substr(n + 1);
+    }
+    const auto parsed = cli::ParseOptions(argv, &error);
+    ASSERT_TRUE(parsed) << error;
+    CTermEngine engine;
+    ASSERT_TRUE(cli::LoadInput((dir / "in.txt").string(), engine, &error)) << error;
+    engine.Analyze(1);
+    cli::BuildResultView(engine, parsed->view);
+    ASSERT_TRUE(WriteExportFile(dir / "engine.csv", engine.BuildExportText(parsed->bAllEntries), &error)) << error;
+    EXPECT_EQ(ReadFileBytes(dir / "cli.csv"), ReadFileBytes(dir / "engine.csv")) << args;
+  }
+}
+
+TEST(CliExport, MarkedLinesAndUnwritableTarget) {
+  TempDir dir;
+  const std::string text = "お客様、テスト";
+  CliResult r = RunCli("export --all -o '" + (dir / "all.csv").string() + "' -", &text);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadFileBytes(dir / "all.csv"),
+            Utf16LeWithMark(u"×\tお客様\t" + std::u16string(30, u' ') + u"お客様、テスト\n\tテスト\t" +
+                            std::u16string(26, u' ') + u"お客様、テスト\n"));
+  r = RunCli("export -o '" + (dir / "no" / "out.csv").string() + "' -", &text);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("can't write file."), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("out.csv"), std::string::npos) << r.err;
+}
+
+TEST(CliKwic, ListFormAsUtf8) {
+  const std::string text = "テスト、テスト";
+  const CliResult r = RunCli("kwic テスト -", &text);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, std::string(30, ' ') + "テスト、テスト\n" + std::string(26, ' ') + "テスト、テスト\n");
+  // A term that the filter or the rules hide has no context lines to show.
+  for (const char* args : {"kwic テス -", "kwic テスト --min-freq 3 -", "kwic お客様 -"}) {
+    const std::string withGuest = "お客様、" + text;
+    const CliResult miss = RunCli(args, &withGuest);
+    EXPECT_EQ(miss.status, 1) << args;
+    EXPECT_TRUE(miss.out.empty());
+    EXPECT_NE(miss.err.find("not among the shown terms"), std::string::npos) << miss.err;
+  }
+  const std::string withGuest = "お客様、" + text;
+  EXPECT_EQ(RunCli("kwic お客様 --keep-hiragana -", &withGuest).status, 0);
+}
+
+// script(1) (util-linux, always present on Debian) gives the tool a terminal.
+TEST(CliKwic, RedOnlyWhenStdoutIsATerminal) {
+  if (std::system("script -qec true /dev/null > /dev/null 2>&1") != 0) GTEST_SKIP() << "no pseudo-terminal here";
+  TempDir dir;
+  WriteFileBytes(dir / "in.txt", "テスト、テスト");
+  const std::string cmd = "script -qec \"'" LEXORIN_CLI_PATH "' kwic テスト '" + (dir / "in.txt").string() +
+                          "'\" /dev/null > '" + (dir / "out").string() + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const std::string out = ReadFileBytes(dir / "out");
+  EXPECT_NE(out.find(std::string(30, ' ') + "\x1b[31mテスト\x1b[0m、テスト"), std::string::npos) << out;
+  EXPECT_NE(out.find("テスト、\x1b[31mテスト\x1b[0m"), std::string::npos) << out;
+}
+
+TEST(CliKwic, RedTermsOnATerminal) {
+  const std::u16string text = u"  語x\n語\n";
+  EXPECT_EQ(cli::FormatKwic(text, {2, 5}, 1, false), "  語x\n語\n");
+  EXPECT_EQ(cli::FormatKwic(text, {2, 5}, 1, true), "  \x1b[31m語\x1b[0mx\n\x1b[31m語\x1b[0m\n");
+}
+
+TEST(CliInputFile, Utf16FilesGoThroughTheEngineLoader) {
+  TempDir dir;
+  WriteFileBytes(dir / "le.txt", Utf16LeWithMark(u"テスト\r\nテスト"));
+  CliResult r = RunCli("kwic テスト '" + (dir / "le.txt").string() + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  // The line break is two spaces in the context lines.
+  EXPECT_EQ(r.out, std::string(30, ' ') + "テスト  テスト\n" + std::string(25, ' ') + "テスト  テスト\n");
+
+  r = RunCli("analyze '" + (dir / "missing.txt").string() + "'");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("ファイルが開けませんでした。"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("missing.txt"), std::string::npos) << r.err;
+  r = RunCli("analyze '" + dir.path().string() + "'");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("ファイルが開けませんでした。"), std::string::npos) << r.err;
+  WriteFileBytes(dir / "be.txt", "\xFE\xFF\x30\xC6");
+  r = RunCli("analyze '" + (dir / "be.txt").string() + "'");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("UTF16LEのBOM付きのファイルのみ読み込めます。"), std::string::npos) << r.err;
+  // A pipe named as FILE is read once, so nothing is lost to a first look.
+  const std::string cmd = "printf 'テスト、テスト' | '" LEXORIN_CLI_PATH "' analyze /dev/stdin > '" +
+                          (dir / "out").string() + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(ReadFileBytes(dir / "out"), "テスト\tカタカナ\t3\t2\n");
+}
+
+}  // namespace
+}  // namespace lexorin::test

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <stdlib.h>
+
+#include "messages.h"
+#include "term_engine.h"
+
+namespace lexorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LoadFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "lexorin-load-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir = tmpl;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  fs::path Write(const std::string& name, const std::string& bytes) {
+    const fs::path p = dir / name;
+    std::ofstream(p, std::ios::binary) << bytes;
+    return p;
+  }
+
+  static std::string Utf16Le(std::u16string_view text) {
+    std::string b = "\xFF\xFE";
+    for (char16_t u : text) b += static_cast<char>(u & 0xFF), b += static_cast<char>(u >> 8);
+    return b;
+  }
+
+  fs::path dir;
+  CTermEngine engine;
+};
+
+TEST_F(LoadFileTest, AcceptedFiles) {
+  struct Case {
+    std::string bytes;
+    std::u16string source;
+    std::u16string work;
+  } cases[] = {
+      {"\xFF\xFE", u"", u""},
+      {Utf16Le(u"A\r\nB"), u"A\r\nB", u"A  B"},
+      {Utf16Le(u"語") + "Z", u"語", u"語"},  // a final odd byte is ignored
+      {Utf16Le(u"\xD800x\U0001F600\xFEFF"), u"\xD800x\U0001F600\xFEFF", u"\xD800x\U0001F600\xFEFF"},
+  };
+  for (const Case& c : cases) {
+    engine.m_strWork = u"old";
+    EXPECT_EQ(engine.LoadFile(Write("in.txt", c.bytes)), CTermEngine::LOAD_OK);
+    EXPECT_EQ(engine.m_strSource, c.source);
+    EXPECT_EQ(engine.m_strWork, c.work);
+    EXPECT_TRUE(engine.m_lstTerms.empty());
+  }
+}
+
+TEST_F(LoadFileTest, LongTextCrossesBufferBoundaries) {
+  std::u16string text;
+  for (int i = 0; i < 5000; ++i) text += static_cast<char16_t>(0x3000 + i % 0x500), text += (i % 97 ? u"" : u"\r\n");
+  ASSERT_EQ(engine.LoadFile(Write("long.txt", Utf16Le(text) + "!")), CTermEngine::LOAD_OK);
+  EXPECT_EQ(engine.m_strSource, text);
+  CTermEngine byText;
+  byText.SetText(text);
+  EXPECT_EQ(engine.m_strWork, byText.m_strWork);
+}
+
+TEST_F(LoadFileTest, RefusedFilesLeaveAnEmptyEngine) {
+  struct Case {
+    const char* name;
+    std::string bytes;  // not written when empty and the name says missing
+    CTermEngine::LoadStatus status;
+  } cases[] = {
+      {"one-byte", "\xFF", CTermEngine::LOAD_NOT_UTF16LE},
+      {"empty", "", CTermEngine::LOAD_NOT_UTF16LE},
+      {"big-endian", "\xFE\xFF\x30\x42", CTermEngine::LOAD_NOT_UTF16LE},
+      {"utf-8", "\xEF\xBB\xBF\xE8\xAA\x9E", CTermEngine::LOAD_NOT_UTF16LE},
+      {"no-mark", std::string("A\0B\0", 4), CTermEngine::LOAD_NOT_UTF16LE},
+  };
+  for (const Case& c : cases) {
+    engine.SetText(u"テスト、テスト");
+    engine.Analyze(1);
+    engine.m_nLengthMode = BOUND_NONE;
+    engine.ApplyFilter(MATCH_PARTIAL);
+    engine.ApplyExclusions();
+    ASSERT_FALSE(engine.m_arrDisplayed.empty());
+    EXPECT_EQ(engine.LoadFile(Write(c.name, c.bytes)), c.status) << c.name;
+    EXPECT_TRUE(engine.m_strSource.empty()) << c.name;
+    EXPECT_TRUE(engine.m_lstTerms.empty()) << c.name;
+    EXPECT_TRUE(engine.m_arrFiltered.empty()) << c.name;
+    EXPECT_TRUE(engine.m_arrDisplayed.empty()) << c.name;
+  }
+  EXPECT_EQ(engine.LoadFile(dir / "missing.txt"), CTermEngine::LOAD_CANNOT_OPEN);
+  EXPECT_EQ(engine.LoadFile(dir), CTermEngine::LOAD_CANNOT_OPEN);
+  EXPECT_TRUE(engine.m_strSource.empty());
+}
+
+TEST_F(LoadFileTest, RefusedFileAfterAGoodOne) {
+  ASSERT_EQ(engine.LoadFile(Write("good.txt", Utf16Le(u"形態素解析、形態素解析"))), CTermEngine::LOAD_OK);
+  engine.Analyze(1);
+  ASSERT_FALSE(engine.m_lstTerms.empty());
+  EXPECT_EQ(engine.LoadFile(Write("bad.txt", "plain")), CTermEngine::LOAD_NOT_UTF16LE);
+  engine.Analyze(1);  // the drop handler analyses whatever the load left
+  EXPECT_TRUE(engine.m_strSource.empty());
+  EXPECT_TRUE(engine.m_lstTerms.empty());
+}
+
+TEST_F(LoadFileTest, LongPathsLoad) {
+  // Well past the old 260-character limit, within what the system accepts.
+  fs::path deep = dir;
+  for (int i = 0; i < 6; ++i) deep /= std::string(60, static_cast<char>('a' + i));
+  fs::create_directories(deep);
+  const fs::path file = deep / "入力.txt";
+  std::ofstream(file, std::ios::binary) << Utf16Le(u"長い");
+  ASSERT_GT(file.string().size(), 300u);
+  EXPECT_EQ(engine.LoadFile(file), CTermEngine::LOAD_OK);
+  EXPECT_EQ(engine.m_strSource, u"長い");
+}
+
+TEST(LoadMessage, TextsForEachStatus) {
+  EXPECT_EQ(LoadMessage(CTermEngine::LOAD_CANNOT_OPEN), u"ファイルが開けませんでした。");
+  EXPECT_EQ(LoadMessage(CTermEngine::LOAD_NOT_UTF16LE), u"UTF16LEのBOM付きのファイルのみ読み込めます。");
+  EXPECT_TRUE(LoadMessage(CTermEngine::LOAD_OK).empty());
+}
+
+}  // namespace
+}  // namespace lexorin

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "term_sort.h"
+
+namespace lexorin {
+namespace {
+
+CTermEntry Entry(std::u16string text, int freq, int kind = CC_KANJI) {
+  CTermEntry e;
+  e.SetText(text);
+  e.SetFreq(freq);
+  e.SetKind(kind);
+  return e;
+}
+
+int Sign(int n) { return (n > 0) - (n < 0); }
+
+// For each comparator, pairs (a, b) with the sign of Asc(a, b): the key order
+// shows in which key decides. Desc must give the opposite sign on every pair.
+TEST(Comparators, KeyOrderTable) {
+  struct Case {
+    EntryComparator asc, desc;
+    CTermEntry a, b;
+    int sign;
+  } cases[] = {
+      {CompareTermAsc, CompareTermDesc, Entry(u"ab", 9), Entry(u"b", 1), -1},     // text first
+      {CompareTermAsc, CompareTermDesc, Entry(u"ab", 9), Entry(u"abc", 1), -1},   // a prefix first
+      {CompareTermAsc, CompareTermDesc, Entry(u"Z", 1), Entry(u"a", 1), -1},      // no case folding
+      {CompareTermAsc, CompareTermDesc, Entry(u"\uFF21", 1), Entry(u"\U0001F600", 1), 1},  // unsigned code units
+      {CompareTermAsc, CompareTermDesc, Entry(u"x", 2), Entry(u"x", 3), -1},      // then frequency
+      {CompareTermAsc, CompareTermDesc, Entry(u"x", 3), Entry(u"x", 3), 0},
+      {CompareKindAsc, CompareKindDesc, Entry(u"z", 1, 11), Entry(u"a", 9, 12), -1},
+      {CompareKindAsc, CompareKindDesc, Entry(u"z", 1, 12), Entry(u"a", 9, 12), 0},  // kind only
+      {CompareLengthAsc, CompareLengthDesc, Entry(u"zz", 1), Entry(u"aaa", 9), -1},  // length first
+      {CompareLengthAsc, CompareLengthDesc, Entry(u"ab", 1), Entry(u"ac", 9), -1},   // then text
+      {CompareLengthAsc, CompareLengthDesc, Entry(u"ab", 5), Entry(u"ab", 2), -1},   // then frequency descending
+      {CompareLengthAsc, CompareLengthDesc, Entry(u"ab", 5), Entry(u"ab", 5), 0},
+      {CompareFreqAsc, CompareFreqDesc, Entry(u"aaaa", 1), Entry(u"a", 2), -1},     // frequency first
+      {CompareFreqAsc, CompareFreqDesc, Entry(u"zzz", 2), Entry(u"aa", 2), -1},     // then longer first
+      {CompareFreqAsc, CompareFreqDesc, Entry(u"ab", 2), Entry(u"ac", 2), -1},      // then text
+      {CompareFreqAsc, CompareFreqDesc, Entry(u"ab", -1), Entry(u"ab", 0), -1},     // signed frequency
+  };
+  for (const Case& c : cases) {
+    const int n = &c - cases;
+    EXPECT_EQ(Sign(c.asc(&c.a, &c.b)), c.sign) << "case #" << n;
+    EXPECT_EQ(Sign(c.asc(&c.b, &c.a)), -c.sign) << "case #" << n;
+    EXPECT_EQ(Sign(c.desc(&c.a, &c.b)), -c.sign) << "case #" << n;
+    EXPECT_EQ(Sign(c.desc(&c.b, &c.a)), c.sign) << "case #" << n;
+  }
+}
+
+TEST(ColumnComparator, ColumnsInListOrder) {
+  const EntryComparator expected[4][2] = {{CompareTermAsc, CompareTermDesc},
+                                          {CompareKindAsc, CompareKindDesc},
+                                          {CompareLengthAsc, CompareLengthDesc},
+                                          {CompareFreqAsc, CompareFreqDesc}};
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_EQ(ColumnComparator(c, false), expected[c][0]);
+    EXPECT_EQ(ColumnComparator(c, true), expected[c][1]);
+  }
+  EXPECT_EQ(ColumnComparator(4, false), nullptr);
+  EXPECT_EQ(ColumnComparator(-1, true), nullptr);
+}
+
+TEST(SortView, SortsPointersInPlace) {
+  std::vector<CTermEntry> store = {Entry(u"bb", 1), Entry(u"a", 3), Entry(u"ccc", 2), Entry(u"aa", 3), Entry(u"ab", 2)};
+  TermView view;
+  for (CTermEntry& e : store) view.push_back(&e);
+  auto texts = [&view] {
+    std::vector<std::u16string> out;
+    for (const CTermEntry* e : view) out.push_back(e->GetText());
+    return out;
+  };
+  SortView(view, CompareLengthAsc);
+  EXPECT_EQ(texts(), (std::vector<std::u16string>{u"a", u"aa", u"ab", u"bb", u"ccc"}));
+  SortView(view, CompareFreqDesc);
+  EXPECT_EQ(texts(), (std::vector<std::u16string>{u"a", u"aa", u"ab", u"ccc", u"bb"}));
+  SortView(view, CompareFreqAsc);
+  EXPECT_EQ(texts(), (std::vector<std::u16string>{u"bb", u"ccc", u"ab", u"aa", u"a"}));
+  SortView(view, CompareTermDesc);
+  EXPECT_EQ(texts(), (std::vector<std::u16string>{u"ccc", u"bb", u"ab", u"aa", u"a"}));
+  EXPECT_EQ(store[0].GetText(), u"bb");  // the store itself is untouched
+}
+
+}  // namespace
+}  // namespace lexorin
