@@ -12,8 +12,9 @@
 #
 # The programs run interleaved, one after the other in every repetition, so
 # a burst of load elsewhere on the machine hits all of them alike; medians are
-# quoted. Every output goes to /dev/null. Peak memory is GNU time's maximum
-# resident set size of the last repetition.
+# quoted, of the elapsed time and of the CPU time (user + system, which a
+# busy machine disturbs less). Every output goes to /dev/null. Peak memory is
+# GNU time's maximum resident set size of the last repetition.
 set -euo pipefail
 
 SLICE=${1:-full}
@@ -77,27 +78,36 @@ echo "Corpus $UTF16: $UNITS code units; $REPS repetitions, interleaved"
 for ((r = 1; r <= REPS; r++)); do
   for n in "${NAMES[@]}"; do
     t0=$EPOCHREALTIME
-    /usr/bin/time -f %M -o "$TMP/$n.rss" ${CMDS[$n]} > /dev/null
+    /usr/bin/time -f '%M %U %S' -o "$TMP/$n.usage" ${CMDS[$n]} > /dev/null
     t1=$EPOCHREALTIME
     echo "${t0/./} ${t1/./}" | awk '{ printf "%.6f\n", ($2 - $1) / 1e6 }' >> "$TMP/$n.times"
+    awk '{ print $2 + $3 }' "$TMP/$n.usage" >> "$TMP/$n.cpu"
+    awk '{ print $1 }' "$TMP/$n.usage" > "$TMP/$n.rss"
   done
   printf '.'
 done
 echo
 
 median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-declare -A MED
-for n in "${NAMES[@]}"; do MED[$n]=$(median "$TMP/$n.times"); done
+declare -A MED CPU
+for n in "${NAMES[@]}"; do
+  MED[$n]=$(median "$TMP/$n.times")
+  CPU[$n]=$(median "$TMP/$n.cpu")
+done
 
-printf '\n%-32s %10s %14s %12s %10s %11s %11s\n' program "median s" "M units/s" "peak RSS KB" "B/unit" "vs MeCab" "vs floor"
+printf '\n%-31s %8s %8s %10s %9s %7s %8s %8s %8s %8s\n' program "wall s" "CPU s" "M units/s" "peak KB" "B/unit" \
+  "xMeCab" "xMeCab" "/floor" "/floor"
+printf '%-31s %8s %8s %10s %9s %7s %8s %8s %8s %8s\n' "" median median wall RSS RSS wall CPU wall CPU
 for n in "${NAMES[@]}"; do
   rss=$(cat "$TMP/$n.rss")
-  awk -v label="${LABEL[$n]}" -v t="${MED[$n]}" -v units="$UNITS" -v rss="$rss" \
-      -v tm="${MED[mecab]}" -v tf="${MED[floor]}" 'BEGIN {
-    printf "%-32s %10.3f %14.1f %12d %10.1f %10.1fx %10.2fx\n",
-           label, t, units / t / 1e6, rss, rss * 1024 / units, tm / t, t / tf }'
+  awk -v label="${LABEL[$n]}" -v t="${MED[$n]}" -v c="${CPU[$n]}" -v units="$UNITS" -v rss="$rss" \
+      -v tm="${MED[mecab]}" -v cm="${CPU[mecab]}" -v tf="${MED[floor]}" -v cf="${CPU[floor]}" 'BEGIN {
+    if (c <= 0) c = 0.005; if (cf <= 0) cf = 0.005  # GNU time counts CPU in hundredths
+    printf "%-31s %8.3f %8.2f %10.1f %9d %7.1f %7.1fx %7.1fx %7.2fx %7.2fx\n",
+           label, t, c, units / t / 1e6, rss, rss * 1024 / units, tm / t, cm / c, t / tf, c / cf }'
 done
 echo
-echo "vs MeCab: how many times faster than MeCab (higher is better)."
-echo "vs floor: how many times slower than the one-pass floor (lower is better)."
+echo "wall: elapsed time around the process; CPU: user + system time (GNU time, 10 ms steps)."
+echo "xMeCab: how many times faster than MeCab (higher is better)."
+echo "/floor: how many times slower than the one-pass floor (lower is better)."
 echo "Terms found: $nterms (keyword mode), $nphrases (keyphrase mode)."
