@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "join_passes.h"
+#include "prefix_trim.h"
 #include "term_engine.h"
 #include "term_merge.h"
 
@@ -77,21 +78,22 @@ int CTermEngine::Analyze(int bKeyPhrase) {
     if (nClass != CC_BLANK) splitter.Emit(nStart, nLen, nClass, false);
   }
 
-  // 4. Joining.
   m_lstClass.clear();
   m_lstClass.shrink_to_fit();
-  JoinAlphanumeric(m_lstTerms, bKeyPhrase);
-  JoinDemonstrative(m_lstTerms, bKeyPhrase);
-  JoinCompound(m_lstTerms, bKeyPhrase);
-  JoinKeyPhrase(m_lstTerms, bKeyPhrase);
 
-  // 5. Trimming: every suffix first, then every prefix.
-  for (CTermEntry& entry : m_lstTerms)
+  // 4-5. Joining (join_passes.h), then trimming: all endings off, then all
+  // leading words. Trimming looks at nothing but the entry itself, so each
+  // entry is trimmed as soon as the joining has settled it; the result is
+  // that of trimming after all joins, and the store, large on a long text,
+  // is walked once for both. An entry the merge drops whatever its text (by
+  // kind, or already too short) stays dropped after trimming, which keeps
+  // kind and frequency and only shortens, so it is not trimmed at all.
+  JoinCandidates(m_lstTerms, bKeyPhrase, [this](CTermEntry& entry) {
+    if (IsDroppedCandidate(entry)) return;
     while (TrimSuffix(&entry)) {
     }
-  for (CTermEntry& entry : m_lstTerms)
-    while (TrimPrefix(&entry)) {
-    }
+    TrimAllPrefixes(entry);  // TrimPrefix until it returns 0, in one erase
+  });
 
   // 6-7. Duplicate merge and store rebuild.
   MergeDuplicates(m_lstTerms);

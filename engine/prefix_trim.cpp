@@ -1,7 +1,39 @@
+// Prefix trimming: leading function words off the start of an entry's
+// text, moving its first occurrence to where the remaining text begins.
+#include "prefix_trim.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include "beginning_rules.h"
 #include "term_engine.h"
 
 namespace lexorin {
+namespace {
 
-int CTermEngine::TrimPrefix(CTermEntry*) { return 0; }
+constexpr AffixIndex kBeginnings(kBeginningRules, AffixEnd::kStart);
+
+void CutFront(CTermEntry& entry, int nCut) {
+  entry.GetText().erase(0, static_cast<std::size_t>(nCut));  // in place, no allocation
+  if (entry.m_arrOccur.empty()) throw std::invalid_argument("TrimPrefix: the entry has no occurrence to move");
+  entry.m_arrOccur[0].nPos += nCut;
+}
+
+}  // namespace
+
+int CTermEngine::TrimPrefix(CTermEntry* pEntry) {
+  const int nCut = kBeginnings.LongestMatchCut(pEntry->GetText());
+  if (nCut == 0) return 0;
+  CutFront(*pEntry, nCut);
+  return 1;
+}
+
+int TrimAllPrefixes(CTermEntry& entry) {
+  const std::u16string_view strText = entry.GetText();
+  std::size_t nTotal = 0;
+  while (const int nCut = kBeginnings.LongestMatchCut(strText.substr(nTotal))) nTotal += static_cast<std::size_t>(nCut);
+  if (nTotal != 0) CutFront(entry, static_cast<int>(nTotal));
+  return static_cast<int>(nTotal);
+}
 
 }  // namespace lexorin

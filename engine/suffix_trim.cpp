@@ -1,7 +1,21 @@
+// Suffix trimming: one function-word ending off the end of an entry's text.
+#include "ending_rules.h"
 #include "term_engine.h"
 
 namespace lexorin {
+namespace {
 
-int CTermEngine::TrimSuffix(CTermEntry*) { return 0; }
+constexpr AffixIndex kEndings(kEndingRules, AffixEnd::kEnd);
+
+}  // namespace
+
+int CTermEngine::TrimSuffix(CTermEntry* pEntry) {
+  std::u16string& strText = pEntry->GetText();
+  const int nCut = kEndings.LongestMatchCut(strText);
+  if (nCut == 0) return 0;
+  // Truncation in place: no reallocation, and the start (so the position) stays.
+  strText.erase(strText.size() - static_cast<std::size_t>(nCut));
+  return 1;
+}
 
 }  // namespace lexorin

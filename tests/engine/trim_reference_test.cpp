@@ -1,0 +1,128 @@
+// TrimSuffix and TrimPrefix against a slow, plainly correct reading of the
+// tables: scan every row, keep the longest one that matches, apply its cut.
+// Random texts are built from the tables' own affixes and code units, so
+// that matches, near misses and stacked affixes are common.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "beginning_rules.h"
+#include "ending_rules.h"
+#include "prefix_trim.h"
+#include "store_rows.h"
+#include "term_engine.h"
+
+namespace lexorin {
+namespace {
+
+using testing::Escaped;
+
+int ReferenceCut(std::span<const AffixRule> rules, std::u16string_view text, bool bAtEnd) {
+  const AffixRule* pBest = nullptr;
+  for (const AffixRule& r : rules) {
+    const bool bMatch = bAtEnd ? text.ends_with(r.affix) : text.starts_with(r.affix);
+    if (bMatch && (pBest == nullptr || r.affix.size() > pBest->affix.size())) pBest = &r;
+  }
+  return pBest ? pBest->cut : 0;
+}
+
+class RandomText {
+ public:
+  explicit RandomText(unsigned seed) : m_rng(seed) {
+    for (std::span<const AffixRule> rules : {std::span<const AffixRule>(kEndingRules), std::span<const AffixRule>(kBeginningRules)}) {
+      for (const AffixRule& r : rules) {
+        m_affixes.push_back(r.affix);
+        m_units.insert(m_units.end(), r.affix.begin(), r.affix.end());
+      }
+    }
+    m_units.insert(m_units.end(), {u'ア', u'ー', u'A', u'1', u'漢', u'\n', u' '});
+  }
+
+  std::u16string Next() {
+    std::u16string text;
+    const int nPieces = static_cast<int>(m_rng() % 5);
+    for (int i = 0; i < nPieces; ++i) {
+      if (m_rng() % 2)
+        text += m_affixes[m_rng() % m_affixes.size()];
+      else
+        text += m_units[m_rng() % m_units.size()];
+    }
+    return text;
+  }
+
+ private:
+  std::mt19937 m_rng;
+  std::vector<std::u16string_view> m_affixes;
+  std::vector<char16_t> m_units;
+};
+
+TEST(TrimReference, SuffixAgreesWithLinearScan) {
+  CTermEngine engine;
+  RandomText gen(20261215);
+  int nCut = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const std::u16string text = gen.Next();
+    const int nExpectCut = ReferenceCut(kEndingRules, text, true);
+    CTermEntry e;
+    e.SetText(text);
+    e.SetOccurrence(TermOccurrence{5});
+    const int nResult = engine.TrimSuffix(&e);
+    ASSERT_EQ(nResult, nExpectCut != 0 ? 1 : 0) << Escaped(text);
+    ASSERT_EQ(e.GetText(), text.substr(0, text.size() - nExpectCut)) << Escaped(text);
+    ASSERT_EQ(e.m_arrOccur[0].nPos, 5) << Escaped(text);
+    nCut += nResult;
+  }
+  EXPECT_GT(nCut, 30000);  // the texts do exercise the rules
+}
+
+TEST(TrimReference, PrefixAgreesWithLinearScan) {
+  CTermEngine engine;
+  RandomText gen(7);
+  int nCut = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const std::u16string text = gen.Next();
+    const int nExpectCut = ReferenceCut(kBeginningRules, text, false);
+    CTermEntry e;
+    e.SetText(text);
+    e.SetOccurrence(TermOccurrence{5});
+    const int nResult = engine.TrimPrefix(&e);
+    ASSERT_EQ(nResult, nExpectCut != 0 ? 1 : 0) << Escaped(text);
+    ASSERT_EQ(e.GetText(), text.substr(nExpectCut)) << Escaped(text);
+    ASSERT_EQ(e.m_arrOccur[0].nPos, 5 + nExpectCut) << Escaped(text);
+    nCut += nResult;
+  }
+  EXPECT_GT(nCut, 20000);
+}
+
+// The analysis trims all leading words of an entry in one go; that must be
+// what calling TrimPrefix until it returns 0 gives.
+TEST(TrimReference, AllPrefixesAtOnceEqualsRepeatedCalls) {
+  CTermEngine engine;
+  RandomText gen(99);
+  for (int i = 0; i < 50000; ++i) {
+    const std::u16string text = gen.Next() + gen.Next();
+    CTermEntry stepwise;
+    stepwise.SetText(text);
+    stepwise.SetOccurrence(TermOccurrence{3});
+    int nCalls = 0;
+    while (engine.TrimPrefix(&stepwise)) ++nCalls;
+    CTermEntry atOnce;
+    atOnce.SetText(text);
+    atOnce.SetOccurrence(TermOccurrence{3});
+    const int nRemoved = TrimAllPrefixes(atOnce);
+    ASSERT_EQ(atOnce.GetText(), stepwise.GetText()) << Escaped(text);
+    ASSERT_EQ(atOnce.m_arrOccur[0].nPos, stepwise.m_arrOccur[0].nPos) << Escaped(text);
+    ASSERT_EQ(nRemoved, static_cast<int>(text.size() - stepwise.GetText().size()));
+    ASSERT_EQ(nRemoved == 0, nCalls == 0);
+  }
+  CTermEntry noOccurrence;
+  noOccurrence.SetText(u"・・項目");
+  EXPECT_THROW(TrimAllPrefixes(noOccurrence), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace lexorin
