@@ -4,7 +4,6 @@
 #include <utility>
 
 namespace lexorin {
-namespace {
 
 // Open-addressing index from a text to the position of its representative in
 // the store. Keys live in the store itself: a representative never moves once
@@ -54,8 +53,6 @@ class TextIndex {
   std::size_t m_count = 0;
 };
 
-}  // namespace
-
 bool IsDroppedCandidate(const CTermEntry& entry) noexcept {
   const int nKind = entry.GetKind();
   if (nKind == CC_OTHER || nKind == CC_HALF_DIGIT || nKind == CC_FULL_DIGIT) return true;
@@ -64,27 +61,33 @@ bool IsDroppedCandidate(const CTermEntry& entry) noexcept {
 }
 
 void MergeDuplicates(TermStore& store) {
-  TextIndex index(store);
+  TermStore candidates = std::move(store);
+  store = TermStore();
+  TermMerger merger(store);
+  merger.Add(candidates);
+  store.shrink_to_fit();
+}
+
+TermMerger::TermMerger(TermStore& store) : m_store(store), m_pIndex(std::make_unique<TextIndex>(store)) {}
+
+TermMerger::~TermMerger() = default;
+
+void TermMerger::Add(TermStore& candidates) {
   const std::hash<std::u16string_view> hasher;
-  std::size_t nKept = 0;
-  for (std::size_t i = 0; i < store.size(); ++i) {
-    CTermEntry& entry = store[i];
+  for (CTermEntry& entry : candidates) {
     if (IsDroppedCandidate(entry)) continue;
     const std::u16string_view strText = entry.GetText();
     const std::size_t nHash = hasher(strText);
-    const std::size_t nRep = index.Find(strText, nHash);
+    const std::size_t nRep = m_pIndex->Find(strText, nHash);
     if (nRep != TextIndex::kNone) {
-      CTermEntry& rep = store[nRep];
+      CTermEntry& rep = m_store[nRep];
       rep.SetFreq(rep.GetFreq() + 1);
       rep.m_arrOccur.push_back(entry.m_arrOccur.front());
       continue;
     }
-    if (nKept != i) store[nKept] = std::move(entry);
-    index.Insert(nKept, nHash);
-    ++nKept;
+    m_store.push_back(std::move(entry));
+    m_pIndex->Insert(m_store.size() - 1, nHash);
   }
-  store.erase(store.begin() + static_cast<std::ptrdiff_t>(nKept), store.end());
-  store.shrink_to_fit();
 }
 
 }  // namespace lexorin
