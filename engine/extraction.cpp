@@ -89,6 +89,10 @@ int CTermEngine::Analyze(int bKeyPhrase) {
   // in the order, of one pass over the whole text.
   m_lstTerms.clear();
   m_lstTerms.shrink_to_fit();
+  // Room for more distinct terms than texts usually hold (one in fifty code
+  // units on the benchmark corpus), so that the store is rarely moved while
+  // it grows; pages of the room that stay unused are never touched.
+  m_lstTerms.reserve(nLen / 16 + 64);
   TermMerger merger(m_lstTerms);
   TermStore segment;
   segment.reserve(kSegmentUnits);

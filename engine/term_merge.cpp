@@ -1,50 +1,55 @@
 #include "term_merge.h"
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 
 namespace lexorin {
 
 // Open-addressing index from a text to the position of its representative in
-// the store. Keys live in the store itself: a representative never moves once
-// it is indexed, so its text can be compared in place.
+// the store. Keys live in the store itself and are compared there by
+// position, which stays valid as the store grows. A slot holds 32 bits of the
+// text's hash and the position plus one (0: empty), eight bytes, so the table
+// stays small enough to keep its busy part in the caches.
 class TextIndex {
  public:
-  explicit TextIndex(const TermStore& store) : m_store(store) { Rehash(64); }
+  explicit TextIndex(const TermStore& store) : m_store(store) { Rehash(1024); }
 
   // The position of the representative of strText, or kNone.
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   std::size_t Find(std::u16string_view strText, std::size_t nHash) const {
-    for (std::size_t i = nHash & m_mask;; i = (i + 1) & m_mask) {
+    const std::uint32_t nTag = static_cast<std::uint32_t>(nHash);
+    for (std::size_t i = nTag & m_mask;; i = (i + 1) & m_mask) {
       const Slot& slot = m_slots[i];
-      if (slot.index == kNone) return kNone;
-      if (slot.hash == nHash && m_store[slot.index].GetText() == strText) return slot.index;
+      if (slot.indexPlusOne == 0) return kNone;
+      if (slot.tag == nTag && m_store[slot.indexPlusOne - 1].GetText() == strText) return slot.indexPlusOne - 1;
     }
   }
 
   void Insert(std::size_t nIndex, std::size_t nHash) {
     if ((m_count + 1) * 2 > m_slots.size()) Rehash(m_slots.size() * 2);
-    Place({nHash, nIndex});
+    // Positions fit: occurrence positions are 32-bit, and every entry has its own.
+    Place({static_cast<std::uint32_t>(nHash), static_cast<std::uint32_t>(nIndex + 1)});
     ++m_count;
   }
 
  private:
   struct Slot {
-    std::size_t hash;
-    std::size_t index;
+    std::uint32_t tag;
+    std::uint32_t indexPlusOne;
   };
 
   void Place(const Slot& slot) {
-    std::size_t i = slot.hash & m_mask;
-    while (m_slots[i].index != kNone) i = (i + 1) & m_mask;
+    std::size_t i = slot.tag & m_mask;
+    while (m_slots[i].indexPlusOne != 0) i = (i + 1) & m_mask;
     m_slots[i] = slot;
   }
 
   void Rehash(std::size_t nSize) {
-    std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(nSize, Slot{0, kNone}));
+    std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(nSize, Slot{0, 0}));
     m_mask = nSize - 1;
     for (const Slot& slot : old)
-      if (slot.index != kNone) Place(slot);
+      if (slot.indexPlusOne != 0) Place(slot);
   }
 
   const TermStore& m_store;
