@@ -6,6 +6,9 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make pkg-config
   libboost-regex-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # The desktop program, its Japanese fonts, and a private X server for its
+  # tests (xdotool and xclip drive the program in the end-to-end test).
+  qt6-base-dev fonts-noto-cjk xvfb xauth xdotool xclip
 )
 PACKAGES+=("$@")
 

@@ -10,34 +10,10 @@
 namespace lexorin {
 namespace {
 
+using testing::Analyze;
 using testing::Escaped;
+using testing::Term;
 
-struct Term {
-  std::u16string text;
-  int kind;
-  std::vector<int> positions;
-  bool operator==(const Term&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Term& t) {
-  os << "{\"" << Escaped(t.text) << "\", kind " << t.kind << ", at";
-  for (int p : t.positions) os << ' ' << p;
-  return os << '}';
-}
-
-std::vector<Term> Analyze(std::u16string_view text, int bKeyPhrase) {
-  CTermEngine engine;
-  engine.SetText(text);
-  engine.Analyze(bKeyPhrase);
-  std::vector<Term> out;
-  for (const CTermEntry& e : engine.m_lstTerms) {
-    Term t{e.GetText(), e.GetKind(), {}};
-    for (const TermOccurrence& o : e.m_arrOccur) t.positions.push_back(o.nPos);
-    EXPECT_EQ(e.GetFreq(), static_cast<int>(t.positions.size()));
-    out.push_back(std::move(t));
-  }
-  return out;
-}
 
 struct AnalysisCase {
   std::u16string text;

@@ -5,37 +5,14 @@
 #include <random>
 #include <vector>
 
+#include "store_rows.h"
 #include "term_engine.h"
 
 namespace lexorin {
 namespace {
 
-struct Term {
-  std::u16string text;
-  int kind;
-  std::vector<int> positions;
-  bool operator==(const Term&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Term& t) {
-  os << "{kind " << t.kind << ", len " << t.text.size() << ", at";
-  for (int p : t.positions) os << ' ' << p;
-  return os << '}';
-}
-
-std::vector<Term> Analyze(std::u16string_view text, int bKeyPhrase) {
-  CTermEngine engine;
-  engine.SetText(text);
-  engine.Analyze(bKeyPhrase);
-  std::vector<Term> out;
-  for (const CTermEntry& e : engine.m_lstTerms) {
-    Term t{e.GetText(), e.GetKind(), {}};
-    for (const TermOccurrence& o : e.m_arrOccur) t.positions.push_back(o.nPos);
-    EXPECT_EQ(e.GetFreq(), static_cast<int>(e.m_arrOccur.size()));
-    out.push_back(std::move(t));
-  }
-  return out;
-}
+using testing::Analyze;
+using testing::Term;
 
 struct ExtractionCase {
   const char* name;

@@ -2,6 +2,9 @@
 // them back the same way, so tests state stores as tables.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -51,6 +54,36 @@ inline std::string Escaped(const std::u16string& text) {
 
 inline std::ostream& operator<<(std::ostream& os, const Row& r) {
   return os << "{\"" << Escaped(r.text) << "\", kind " << r.kind << ", at " << r.pos << '}';
+}
+
+// One term of an analysed store: text, kind and every occurrence position.
+struct Term {
+  std::u16string text;
+  int kind;
+  std::vector<int> positions;
+  bool operator==(const Term&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Term& t) {
+  os << "{\"" << Escaped(t.text) << "\", kind " << t.kind << ", at";
+  for (int p : t.positions) os << ' ' << p;
+  return os << '}';
+}
+
+// Analyses a text and returns its store in store order, checking on the way
+// that every frequency equals the number of occurrences.
+inline std::vector<Term> Analyze(std::u16string_view text, int bKeyPhrase) {
+  CTermEngine engine;
+  engine.SetText(text);
+  engine.Analyze(bKeyPhrase);
+  std::vector<Term> out;
+  for (const CTermEntry& e : engine.m_lstTerms) {
+    Term t{e.GetText(), e.GetKind(), {}};
+    for (const TermOccurrence& o : e.m_arrOccur) t.positions.push_back(o.nPos);
+    EXPECT_EQ(e.GetFreq(), static_cast<int>(t.positions.size()));
+    out.push_back(std::move(t));
+  }
+  return out;
 }
 
 }  // namespace lexorin::testing

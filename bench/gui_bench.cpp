@@ -1,0 +1,127 @@
+// Timings of the desktop program's main paths, on the real dialog:
+//   - analyse-to-list for 5 MB of UTF-16 text (press "解析" until the list
+//     has painted its rows);
+//   - selecting a term with at least 100 occurrences until the text pane
+//     shows its 100 context lines, painted;
+//   - one keystroke in the filter edit on a result of 200,000 terms until
+//     the list shows its new row count, painted.
+// Run it on a display, e.g. tests/ui/run_with_display.sh build/bench/gui_bench
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "main_dlg.h"
+#include "synthetic_text.h"
+
+using lexorin::ui::CMainDlg;
+
+namespace {
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Everything the event loop still has to do (layout, painting).
+void Settle() {
+  QApplication::processEvents();
+  QApplication::processEvents();
+}
+
+QString ToQ(const std::u16string& s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
+
+// 200,000 distinct three-kanji terms, each standing alone between commas.
+std::u16string DistinctTerms(int nTerms) {
+  std::u16string text;
+  for (int i = 0; i < nTerms; ++i) {
+    text += static_cast<char16_t>(0x4E00 + i % 100);
+    text += static_cast<char16_t>(0x4F00 + (i / 100) % 100);
+    text += static_cast<char16_t>(0x5000 + i / 10000);
+    text += u'、';
+  }
+  return text;
+}
+
+void BenchAnalyzeAndSelect(CMainDlg& dlg) {
+  const std::u16string text = lexorin::bench::MakeSyntheticJapanese(5 * 1024 * 1024 / 2);
+  QElapsedTimer t;
+  t.start();
+  dlg.m_ctlText->setPlainText(ToQ(text));
+  Settle();
+  std::printf("paste 5 MB into the text pane: %.0f ms\n", t.nsecsElapsed() / 1e6);
+
+  t.restart();
+  dlg.OnAnalyze();
+  Settle();
+  std::printf("analyse-to-list, 5 MB (%zu code units, %zu terms, %d rows): %.0f ms\n", text.size(),
+              dlg.m_engine.m_lstTerms.size(), dlg.Model().rowCount(), t.nsecsElapsed() / 1e6);
+
+  std::vector<int> lstRows;
+  for (int r = 0; r < dlg.Model().rowCount(); ++r)
+    if (dlg.m_engine.m_arrDisplayed[static_cast<size_t>(r)]->GetFreq() >= 100) lstRows.push_back(r);
+  if (lstRows.empty()) return;
+  std::vector<double> lstTimes;
+  for (int i = 0; i < 20; ++i) {
+    const int r = lstRows[static_cast<size_t>(i) % lstRows.size()];
+    t.restart();
+    dlg.m_ctlResultList->selectionModel()->select(dlg.Model().index(r, 0),
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    Settle();
+    lstTimes.push_back(t.nsecsElapsed() / 1e6);
+  }
+  std::printf("select a term with >= 100 occurrences -> 100 context lines shown: median %.1f ms, max %.1f ms\n",
+              Median(lstTimes), *std::max_element(lstTimes.begin(), lstTimes.end()));
+}
+
+void BenchFilterKeystroke(CMainDlg& dlg) {
+  dlg.m_ctlText->setPlainText(ToQ(DistinctTerms(200'000)));
+  dlg.OnAnalyze();
+  Settle();
+  std::printf("filter keystroke on %zu terms (%d rows shown):\n", dlg.m_engine.m_lstTerms.size(),
+              dlg.Model().rowCount());
+  // Typing a character that narrows the list, then deleting it again.
+  const QString kTyped[] = {QStringLiteral("一"), QString()};
+  std::vector<double> lstNarrow, lstWiden;
+  int nNarrowRows = 0;
+  for (int i = 0; i < 10; ++i) {
+    for (int k = 0; k < 2; ++k) {
+      QElapsedTimer t;
+      t.start();
+      dlg.m_ctlFilterText->setText(kTyped[k]);
+      Settle();
+      (k == 0 ? lstNarrow : lstWiden).push_back(t.nsecsElapsed() / 1e6);
+      if (k == 0) nNarrowRows = dlg.Model().rowCount();
+    }
+  }
+  std::printf("  typing 一 (-> %d rows): median %.1f ms\n", nNarrowRows, Median(lstNarrow));
+  std::printf("  deleting it (-> all rows): median %.1f ms\n", Median(lstWiden));
+  // The engine's share of the latter: rebuilding both views.
+  std::vector<double> lstEngine;
+  for (int i = 0; i < 10; ++i) {
+    QElapsedTimer t;
+    t.start();
+    dlg.m_engine.ApplyFilter(lexorin::MATCH_PARTIAL);
+    dlg.m_engine.ApplyExclusions();
+    lstEngine.push_back(t.nsecsElapsed() / 1e6);
+  }
+  std::printf("  of which the engine's ApplyFilter + ApplyExclusions: median %.1f ms\n", Median(lstEngine));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  CMainDlg dlg;
+  dlg.show();
+  Settle();
+  BenchAnalyzeAndSelect(dlg);
+  BenchFilterKeystroke(dlg);
+  return 0;
+}

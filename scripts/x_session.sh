@@ -1,0 +1,42 @@
+# Sourced by scripts that drive the desktop program: starts a private Xvfb
+# display and exports DISPLAY; stop_x_session ends it.
+start_x_session() {
+  X_SESSION_DIR=$(mktemp -d)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$X_SESSION_DIR/display" >"$X_SESSION_DIR/xvfb.log" 2>&1 &
+  X_SESSION_PID=$!
+  for _ in $(seq 1 100); do
+    [ -s "$X_SESSION_DIR/display" ] && break
+    kill -0 "$X_SESSION_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ ! -s "$X_SESSION_DIR/display" ]; then
+    echo "Xvfb did not start:" >&2
+    cat "$X_SESSION_DIR/xvfb.log" >&2
+    return 1
+  fi
+  export DISPLAY=":$(head -n1 "$X_SESSION_DIR/display")"
+  export QT_QPA_PLATFORM=xcb
+}
+
+stop_x_session() {
+  [ -n "${X_SESSION_PID:-}" ] && kill "$X_SESSION_PID" 2>/dev/null && wait "$X_SESSION_PID" 2>/dev/null
+  [ -n "${X_SESSION_DIR:-}" ] && rm -rf "$X_SESSION_DIR"
+  return 0
+}
+
+# The window id of the main dialog once it is shown.
+wait_for_main_window() {
+  local id
+  for _ in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --name '^Lexorin \(Build' 2>/dev/null | head -n1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Sets X and Y (left, top), W and H of a window.
+window_geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  X=$X Y=$Y W=$WIDTH H=$HEIGHT
+}

@@ -1,0 +1,302 @@
+// The commands: dropping files, exporting and copying.
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "dialog_fixture.h"
+#include "messages.h"
+#include "qt_text.h"
+
+using namespace lexorin::ui;
+using namespace lexorin::ui::test;
+
+namespace {
+
+const QString kWithAlnum = kFixtureText + QStringLiteral("ABCD、ABCD。");
+
+QByteArray Utf16LeWithMark(const QString& strText) {
+  QByteArray bytes("\xFF\xFE", 2);
+  for (const QChar ch : strText) {
+    bytes.append(static_cast<char>(ch.unicode() & 0xFF));
+    bytes.append(static_cast<char>(ch.unicode() >> 8));
+  }
+  return bytes;
+}
+
+bool WriteFile(const QString& strPath, const QByteArray& bytes) {
+  QFile f(strPath);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& strPath) {
+  QFile f(strPath);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Drops the files on a control of the window as the window system would.
+void DropFiles(QWidget* pTarget, const QStringList& lstPaths) {
+  QMimeData mime;
+  QList<QUrl> urls;
+  for (const QString& p : lstPaths) urls << QUrl::fromLocalFile(p);
+  mime.setUrls(urls);
+  const QPointF pt = QRectF(pTarget->rect()).center();
+  QDragEnterEvent enter(pt.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(pTarget, &enter);
+  QVERIFY(enter.isAccepted());
+  QDropEvent drop(pt, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(pTarget, &drop);
+  QVERIFY(drop.isAccepted());
+  QCoreApplication::sendPostedEvents();  // the drop command runs after the drop
+}
+
+}  // namespace
+
+class CommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void dropFiles_data();
+  void dropFiles();
+  void dropOnlyReadsFirstFile();
+  void exportWritesEngineText_data();
+  void exportWritesEngineText();
+  void exportCancelWritesNothing();
+  void exportFailureKeepsExistingFile_data();
+  void exportFailureKeepsExistingFile();
+  void copyNeedsListFocus();
+  void copyTakesRowsInListOrder();
+  void copyWithoutSelectionEmptiesClipboard();
+
+ private:
+  QTemporaryDir m_dir;
+};
+
+void CommandsTest::dropFiles_data() {
+  QTest::addColumn<QString>("file");  // "good", "utf8", "missing", "folder"
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<int>("rows");
+  QTest::newRow("UTF-16LE with mark") << "good" << "" << 6;
+  QTest::newRow("path beyond 260 characters") << "long" << "" << 6;
+  QTest::newRow("Japanese file name") << "日本語の名前" << "" << 6;
+  QTest::newRow("no mark") << "utf8" << ToQString(lexorin::kMsgNotUtf16Le) << 0;
+  QTest::newRow("missing file") << "missing" << ToQString(lexorin::kMsgCannotOpen) << 0;
+  QTest::newRow("folder") << "folder" << ToQString(lexorin::kMsgCannotOpen) << 0;
+}
+
+void CommandsTest::dropFiles() {
+  QFETCH(QString, file);
+  QFETCH(QString, message);
+  QFETCH(int, rows);
+  QVERIFY(m_dir.isValid());
+  QString strPath = m_dir.filePath(file + QStringLiteral(".txt"));
+  if (file == "long") {
+    // Deep folders: the whole path is far longer than old platforms allowed.
+    QString strFolder = m_dir.path();
+    for (int i = 0; i < 6; ++i) strFolder += u'/' + QString(60, QChar(u'a' + i));
+    QVERIFY(QDir().mkpath(strFolder));
+    strPath = strFolder + QStringLiteral("/long.txt");
+    QVERIFY(strPath.size() > 400);
+  }
+  if (rows > 0) QVERIFY(WriteFile(strPath, Utf16LeWithMark(kFixtureText)));
+  if (file == "utf8") QVERIFY(WriteFile(strPath, kFixtureText.toUtf8()));
+  if (file == "folder") {
+    strPath = m_dir.filePath(QStringLiteral("a folder"));
+    QVERIFY(QDir().mkpath(strPath));
+  }
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  // An earlier result and pane text; the pane keeps its text whatever the drop brings.
+  Analyze(*dlg, QStringLiteral("アルゴリズム、アルゴリズム。"));
+  const QString strPane = QStringLiteral("前の文章はそのまま残る");
+  dlg->m_ctlText->setPlainText(strPane);
+
+  DropFiles(dlg->m_ctlText, {strPath});
+
+  QCOMPARE(dlg->m_ctlText->toPlainText(), strPane);
+  QCOMPARE(dlg->m_ctlResultList->model()->rowCount(), rows);
+  QCOMPARE(dlg->m_ctlStatus->text(), QStringLiteral("0/%1").arg(rows));
+  if (message.isEmpty()) {
+    QCOMPARE(dlg.prompts.m_lstMessages.size(), size_t(0));
+    QCOMPARE(Column(*dlg, COL_TERM).first(), QStringLiteral("テスト"));
+  } else {
+    QCOMPARE(dlg.prompts.m_lstMessages.size(), size_t(1));
+    QCOMPARE(dlg.prompts.m_lstMessages[0].strText, message);
+    QCOMPARE(dlg.prompts.m_lstMessages[0].strCaption, QStringLiteral("読み込み失敗"));
+    QCOMPARE(dlg.prompts.m_lstMessages[0].nIcon, MessageIcon::None);
+  }
+}
+
+void CommandsTest::dropOnlyReadsFirstFile() {
+  const QString strFirst = m_dir.filePath(QStringLiteral("first.txt"));
+  const QString strSecond = m_dir.filePath(QStringLiteral("second.txt"));
+  QVERIFY(WriteFile(strFirst, Utf16LeWithMark(QStringLiteral("プログラム、プログラム。"))));
+  QVERIFY(WriteFile(strSecond, Utf16LeWithMark(kFixtureText)));
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  // Dropped on the list this time: any part of the window takes files.
+  DropFiles(dlg->m_ctlResultList->viewport(), {strFirst, strSecond});
+  QCOMPARE(Column(*dlg, COL_TERM), QStringList{"プログラム"});
+  QCOMPARE(Column(*dlg, COL_FREQ), QStringList{"2"});
+}
+
+void CommandsTest::exportWritesEngineText_data() {
+  QTest::addColumn<int>("option");
+  QTest::addColumn<bool>("allEntries");
+  QTest::newRow("オプションを有効にする") << 0 << false;
+  QTest::newRow("すべて") << 1 << true;
+}
+
+void CommandsTest::exportWritesEngineText() {
+  QFETCH(int, option);
+  QFETCH(bool, allEntries);
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  Analyze(*dlg, kWithAlnum);
+  dlg->OnColumnClickResultList(COL_FREQ);  // the export follows the list's order
+  dlg->m_ctlOutputOption->setCurrentIndex(option);
+  const QString strPath = m_dir.filePath(QStringLiteral("export-%1.csv").arg(option));
+  QVERIFY(WriteFile(strPath, QByteArray(5000, 'x')));  // an older, longer file is replaced whole
+  dlg.prompts.m_strSavePath = strPath;
+
+  dlg->OnExportCsv();
+
+  QCOMPARE(dlg.prompts.m_nSaveDialogs, 1);
+  QCOMPARE(dlg.prompts.m_lastRequest.strDefaultSuffix, QStringLiteral("csv"));
+  QCOMPARE(dlg.prompts.m_lastRequest.strInitialName, QStringLiteral("*.csv"));
+  QCOMPARE(dlg.prompts.m_lastRequest.lstNameFilters,
+           (QStringList{"タブ区切りテキスト (*.csv)", "All Files (*)"}));
+  QCOMPARE(dlg.prompts.m_lstMessages.size(), size_t(0));
+  const QByteArray bytes = ReadFile(strPath);
+  QCOMPARE(bytes, Utf16LeWithMark(ToQString(dlg->m_engine.BuildExportText(allEntries))));
+
+  // Read back: one line per row of the list, in its order; with "すべて" also
+  // the excluded ABCD, marked.
+  const QString strText = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                                             (bytes.size() - 2) / 2);
+  QStringList lstLines = strText.split(u'\n');
+  QCOMPARE(lstLines.takeLast(), QString());
+  QStringList lstTerms;
+  for (const QString& line : lstLines) {
+    const QStringList cols = line.split(u'\t');
+    if (allEntries && cols[0] == QStringLiteral("×")) {
+      QCOMPARE(cols[1], QStringLiteral("ABCD"));
+      continue;
+    }
+    lstTerms << cols[allEntries ? 1 : 0];
+  }
+  QCOMPARE(lstTerms, Column(*dlg, COL_TERM));
+  QCOMPARE(strText.contains(QStringLiteral("×\tABCD\t")), allEntries);
+}
+
+void CommandsTest::exportCancelWritesNothing() {
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  Analyze(*dlg, kFixtureText);
+  const QStringList lstBefore = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  dlg.prompts.m_strSavePath.clear();
+  dlg->OnExportCsv();
+  QCOMPARE(dlg.prompts.m_nSaveDialogs, 1);
+  QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), lstBefore);
+  QCOMPARE(dlg.prompts.m_lstMessages.size(), size_t(0));
+}
+
+void CommandsTest::exportFailureKeepsExistingFile_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("folder does not exist") << "no folder";
+  QTest::newRow("disk full part-way") << "size limit";
+}
+
+void CommandsTest::exportFailureKeepsExistingFile() {
+  QFETCH(QString, how);
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  Analyze(*dlg, kFixtureText);  // an export of several hundred bytes
+  const QByteArray existing = "an earlier export that must survive\n";
+  QString strPath = m_dir.filePath(QStringLiteral("kept.csv"));
+  QVERIFY(WriteFile(strPath, existing));
+  if (how == "no folder") strPath = m_dir.filePath(QStringLiteral("missing-folder/out.csv"));
+  dlg.prompts.m_strSavePath = strPath;
+
+  rlimit old{};
+  if (how == "size limit") {
+    // Writes beyond 64 bytes fail as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+  }
+  dlg->OnExportCsv();
+  if (how == "size limit") QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
+
+  QCOMPARE(dlg.prompts.m_lstMessages.size(), size_t(1));
+  QCOMPARE(dlg.prompts.m_lstMessages[0].strText, QStringLiteral("can't write file."));
+  QCOMPARE(dlg.prompts.m_lstMessages[0].strCaption, QApplication::applicationName());
+  QCOMPARE(dlg.prompts.m_lstMessages[0].nIcon, MessageIcon::Warning);
+  QCOMPARE(ReadFile(m_dir.filePath(QStringLiteral("kept.csv"))), existing);
+  // Nothing half-written is left beside it.
+  QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("kept*")}, QDir::Files), QStringList{"kept.csv"});
+}
+
+void CommandsTest::copyNeedsListFocus() {
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  Analyze(*dlg, kFixtureText);
+  SelectRows(*dlg, {0});
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  for (QWidget* p : {static_cast<QWidget*>(dlg->m_ctlText), static_cast<QWidget*>(dlg->m_ctlFilterText)}) {
+    p->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), p);
+    QTest::keyClick(p, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+  }
+  dlg->m_ctlResultList->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), dlg->m_ctlResultList);
+  QTest::keyClick(dlg->m_ctlResultList, Qt::Key_C, Qt::ControlModifier);
+  int n = 0;
+  QCOMPARE(QApplication::clipboard()->text(), ToQString(dlg->m_engine.GetContextText(0, &n, nullptr)));
+  QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("テスト\t")));
+}
+
+void CommandsTest::copyTakesRowsInListOrder() {
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  Analyze(*dlg, kFixtureText);
+  SelectRows(*dlg, {4, 1, 2});
+  dlg->m_ctlResultList->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), dlg->m_ctlResultList);
+  QTest::keyClick(dlg->m_ctlResultList, Qt::Key_C, Qt::ControlModifier);
+  const QStringList lstLines = QApplication::clipboard()->text().split(u'\n');
+  QCOMPARE(lstLines.size(), 4);
+  QCOMPARE(lstLines[3], QString());
+  const QStringList lstTerms = Column(*dlg, COL_TERM);
+  int n = 0;
+  for (int i = 0; i < 3; ++i) {
+    const int nRow = QList<int>{1, 2, 4}[i];
+    QCOMPARE(lstLines[i] + u'\n', ToQString(dlg->m_engine.GetContextText(nRow, &n, nullptr)));
+    QVERIFY(lstLines[i].startsWith(lstTerms[nRow] + u'\t'));
+  }
+}
+
+void CommandsTest::copyWithoutSelectionEmptiesClipboard() {
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  Analyze(*dlg, kFixtureText);
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  dlg->m_ctlResultList->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), dlg->m_ctlResultList);
+  dlg->m_ctlResultList->clearSelection();
+  dlg->OnCopyResults();
+  QCOMPARE(QApplication::clipboard()->text(), QString());
+}
+
+QTEST_MAIN(CommandsTest)
+#include "commands_test.moc"

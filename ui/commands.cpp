@@ -1,0 +1,107 @@
+// The four commands: analyse the text pane, analyse a dropped file, export
+// the result, copy the selected rows.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <vector>
+
+#include "export_file.h"
+#include "main_dlg.h"
+#include "messages.h"
+#include "qt_text.h"
+#include "wait_cursor.h"
+
+namespace lexorin::ui {
+
+namespace {
+
+// Save-dialog filter as description|pattern pairs.
+constexpr char16_t kExportFilter[] = u"タブ区切りテキスト (*.csv)|*.csv|All Files (*.*)|*.*||";
+
+}  // namespace
+
+QString CMainDlg::PaneText() const {
+  // The raw text keeps no-break spaces as they are; only paragraph
+  // separators become LF.
+  QString strText = m_ctlText->document()->toRawText();
+  strText.replace(QChar::ParagraphSeparator, u'\n');
+  return strText;
+}
+
+void CMainDlg::OnAnalyze() {
+  const WaitCursor wait;
+  const std::u16string strText = ToU16(PaneText());
+  {
+    const ViewChangeScope change(m_model);
+    m_engine.SetText(strText);
+  }
+  RunAnalysis();
+}
+
+void CMainDlg::RunAnalysis() {
+  const bool bKeyPhrase = m_ctlPriorityMode->currentText().contains(QStringLiteral("キーフレーズ"));
+  {
+    const ViewChangeScope change(m_model);
+    m_engine.Analyze(bKeyPhrase ? 1 : 0);
+  }
+  RefreshList(true);
+}
+
+void CMainDlg::OnDropFiles(const QStringList& lstPaths) {
+  if (lstPaths.isEmpty()) return;
+  const WaitCursor wait;
+  CTermEngine::LoadStatus nStatus;
+  {
+    const ViewChangeScope change(m_model);
+    nStatus = m_engine.LoadFile(ToFsPath(lstPaths.first()));  // further files are ignored
+  }
+  if (nStatus != CTermEngine::LOAD_OK)
+    Prompts().ShowMessage(this, ToQString(LoadMessage(nStatus)), ToQString(kCaptionLoadFailed), MessageIcon::None);
+  RunAnalysis();  // after a refused file: an empty list
+}
+
+void CMainDlg::OnExportCsv() {
+  const bool bAllEntries = m_ctlOutputOption->currentIndex() != 0;
+  const std::u16string strText = m_engine.BuildExportText(bAllEntries);
+  SaveRequest request;
+  request.strDefaultSuffix = QStringLiteral("csv");
+  request.strInitialName = QStringLiteral("*.csv");
+  request.lstNameFilters = NameFiltersFromPairs(QString::fromUtf16(kExportFilter));
+  const QString strPath = Prompts().AskSavePath(this, request);
+  if (strPath.isEmpty()) return;
+  const WaitCursor wait;
+  WriteExportFile(strPath, strText);
+}
+
+void CMainDlg::WriteExportFile(const QString& strPath, const std::u16string& strText) {
+  std::string strError;
+  if (!lexorin::WriteExportFile(ToFsPath(strPath), strText, &strError))
+    Prompts().ShowMessage(this, ToQString(kMsgCannotWrite), QApplication::applicationName(), MessageIcon::Warning);
+}
+
+std::u16string CMainDlg::BuildCopyText() const {
+  std::vector<int> lstRows;
+  for (const QItemSelectionRange& range : m_ctlResultList->selectionModel()->selection())
+    for (int r = range.top(); r <= range.bottom(); ++r) lstRows.push_back(r);
+  std::sort(lstRows.begin(), lstRows.end());
+  lstRows.erase(std::unique(lstRows.begin(), lstRows.end()), lstRows.end());
+  std::u16string strText;
+  for (int nRow : lstRows) {
+    int nLength = 0;
+    strText += m_engine.GetContextText(nRow, &nLength, nullptr);
+  }
+  return strText;
+}
+
+void CMainDlg::OnCopyResults() {
+  if (QApplication::focusWidget() != m_ctlResultList) return;
+  QApplication::clipboard()->setText(ToQString(BuildCopyText()));
+}
+
+}  // namespace lexorin::ui

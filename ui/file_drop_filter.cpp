@@ -1,0 +1,39 @@
+#include "file_drop_filter.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QWidget>
+
+namespace lexorin::ui {
+
+FileDropFilter::FileDropFilter(QWidget* pWindow, std::function<void(const QStringList&)> onDrop)
+    : QObject(pWindow), m_pWindow(pWindow), m_onDrop(std::move(onDrop)) {}
+
+QStringList FileDropFilter::LocalFiles(const QMimeData* pMime) {
+  QStringList lstFiles;
+  if (!pMime || !pMime->hasUrls()) return lstFiles;
+  for (const QUrl& url : pMime->urls())
+    if (url.isLocalFile()) lstFiles << url.toLocalFile();
+  return lstFiles;
+}
+
+bool FileDropFilter::eventFilter(QObject* pWatched, QEvent* pEvent) {
+  const QEvent::Type nType = pEvent->type();
+  if (nType != QEvent::DragEnter && nType != QEvent::DragMove && nType != QEvent::Drop) return false;
+  if (!pWatched->isWidgetType()) return false;
+  auto* pWidget = static_cast<QWidget*>(pWatched);
+  if (pWidget != m_pWindow && !m_pWindow->isAncestorOf(pWidget)) return false;
+  auto* pDrop = static_cast<QDropEvent*>(pEvent);  // QDragEnterEvent and QDragMoveEvent derive from it
+  const QStringList lstFiles = LocalFiles(pDrop->mimeData());
+  if (lstFiles.isEmpty()) return false;
+  pDrop->setDropAction(Qt::CopyAction);
+  pDrop->accept();
+  // Handled once the drag has finished, so that a message box the load may
+  // show does not hold up the program the files came from.
+  if (nType == QEvent::Drop && m_onDrop)
+    QMetaObject::invokeMethod(m_pWindow, [onDrop = m_onDrop, lstFiles] { onDrop(lstFiles); }, Qt::QueuedConnection);
+  return true;
+}
+
+}  // namespace lexorin::ui

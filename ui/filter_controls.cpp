@@ -1,0 +1,106 @@
+// Copying the filter controls into the engine, the list refresh, and the
+// handlers of the filter and option controls.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <iterator>
+
+#include "bound_value.h"
+#include "main_dlg.h"
+#include "qt_text.h"
+#include "term_sort.h"
+
+namespace lexorin::ui {
+
+namespace {
+
+// The match mode is read from the selected item's text: the first word of
+// this table that the text contains decides.
+struct MatchWord {
+  const char16_t* pszWord;
+  MatchMode nMode;
+};
+constexpr MatchWord kMatchWords[] = {
+    {u"完全", MATCH_EXACT},
+    {u"部分", MATCH_PARTIAL},
+    {u"前方", MATCH_PREFIX},
+    {u"後方", MATCH_SUFFIX},
+};
+
+MatchMode MatchModeOf(const QString& strItem) {
+  for (const MatchWord& w : kMatchWords)
+    if (strItem.contains(QString::fromUtf16(w.pszWord))) return w.nMode;
+  return MATCH_PARTIAL;  // not reached: one of the four items is always selected
+}
+
+}  // namespace
+
+void CMainDlg::ReadFilterControls() {
+  const MatchMode nMode = MatchModeOf(m_ctlMatchMode->currentText());
+  m_engine.m_strFilter = ToU16(m_ctlFilterText->text());
+  m_engine.m_nLengthMode = m_ctlLengthMode->currentIndex();
+  m_engine.m_nLengthBound = ParseBoundValue(m_ctlLengthValue->text());
+  m_engine.m_nFreqMode = m_ctlFreqMode->currentIndex();
+  m_engine.m_nFreqBound = ParseBoundValue(m_ctlFreqValue->text());
+  m_engine.m_bUseAlnumRule = m_ctlExcludeAlnum->isChecked();
+  m_engine.m_bUseHiraganaRule = m_ctlExcludeNonNoun->isChecked();
+  m_engine.ApplyFilter(nMode);
+}
+
+void CMainDlg::RefreshList(bool bResort) {
+  {
+    const ViewChangeScope change(m_model);  // the list starts over; its selection is cleared
+    ReadFilterControls();
+    if (bResort) {
+      m_nSortToggle[COL_LENGTH] = 1;
+      if (!m_engine.m_arrFiltered.empty()) SortView(m_engine.m_arrFiltered, CompareLengthAsc);
+    }
+    m_engine.ApplyExclusions();
+  }
+  SetStatus(FirstSelectedRow());
+}
+
+void CMainDlg::OnSelChangeMatchMode() { RefreshList(false); }
+
+void CMainDlg::OnSelChangeLengthMode() {
+  m_ctlLengthValue->setEnabled(m_ctlLengthMode->currentIndex() != 0);
+  RefreshList(false);
+}
+
+void CMainDlg::OnSelChangeFreqMode() {
+  m_ctlFreqValue->setEnabled(m_ctlFreqMode->currentIndex() != 0);
+  RefreshList(false);
+}
+
+void CMainDlg::OnChangeFilterText() { RefreshList(false); }
+void CMainDlg::OnChangeLengthValue() { RefreshList(false); }
+void CMainDlg::OnChangeFreqValue() { RefreshList(false); }
+
+void CMainDlg::OnSelChangePriorityMode() {
+  // The result of the other mode is discarded with its source text.
+  m_ctlText->clear();
+  {
+    const ViewChangeScope change(m_model);
+    m_engine.Reset();
+  }
+  RefreshList(false);
+}
+
+void CMainDlg::OnClickedExcludeAlnum() { RefreshList(true); }
+void CMainDlg::OnClickedExcludeNonNoun() { RefreshList(true); }
+
+void CMainDlg::OnClickedClear() {
+  QTextCursor cursor = m_ctlText->textCursor();
+  QTextBlockFormat format = cursor.blockFormat();
+  format.setAlignment(Qt::AlignLeft);
+  cursor.mergeBlockFormat(format);
+  // Emptied without dropping the paragraph format just set.
+  cursor.select(QTextCursor::Document);
+  cursor.removeSelectedText();
+}
+
+}  // namespace lexorin::ui

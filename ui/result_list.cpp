@@ -1,0 +1,74 @@
+// The result list's handlers: column sorting and the selection display.
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <vector>
+
+#include "main_dlg.h"
+#include "qt_text.h"
+#include "term_sort.h"
+
+namespace lexorin::ui {
+
+void CMainDlg::OnColumnClickResultList(int nColumn) {
+  if (nColumn < 0 || nColumn >= COL_COUNT) return;
+  SortByColumn(m_engine.m_arrFiltered, nColumn);
+  m_engine.ApplyExclusions();
+  // Same rows, other entries: the row count, the selected row numbers, the
+  // status and the text pane stay as they are.
+  m_model.RowsReordered();
+}
+
+void CMainDlg::SortByColumn(TermView& view, int nColumn) {
+  const int nOld = m_nSortToggle[static_cast<size_t>(nColumn)];
+  m_nSortToggle[static_cast<size_t>(nColumn)] = nOld == 0 ? 1 : 0;
+  if (view.empty()) return;
+  SortView(view, ColumnComparator(nColumn, nOld != 0));
+}
+
+int CMainDlg::FirstSelectedRow() const {
+  int nFirst = -1;
+  for (const QItemSelectionRange& range : m_ctlResultList->selectionModel()->selection())
+    if (nFirst < 0 || range.top() < nFirst) nFirst = range.top();
+  return nFirst;
+}
+
+void CMainDlg::SetStatus(int nFirstSelected) {
+  m_ctlStatus->setText(QStringLiteral("%1/%2").arg(nFirstSelected + 1).arg(m_model.rowCount()));
+}
+
+void CMainDlg::OnItemChangedResultList() {
+  const int nFirst = FirstSelectedRow();
+  SetStatus(nFirst);
+  if (nFirst < 0) return;  // the text pane keeps what it shows
+  ShowContextText(nFirst);
+}
+
+void CMainDlg::ShowContextText(int nRow) {
+  int nLength = 0;
+  std::vector<int> lstOffsets;
+  const QString strText = ToQString(m_engine.GetContextText(nRow, &nLength, &lstOffsets));
+
+  m_ctlText->setPlainText(strText);
+  QTextCursor cursor(m_ctlText->document());
+  cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  QTextBlockFormat centred;
+  centred.setAlignment(Qt::AlignHCenter);
+  cursor.mergeBlockFormat(centred);
+  for (int nOffset : lstOffsets) {
+    cursor.setPosition(nOffset);
+    cursor.setPosition(nOffset + nLength, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(m_cfHighlight);
+  }
+  cursor.endEditBlock();
+  cursor.setPosition(0);
+  m_ctlText->setTextCursor(cursor);  // caret at the start
+}
+
+}  // namespace lexorin::ui

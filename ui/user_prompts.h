@@ -1,0 +1,39 @@
+// The questions and messages the dialog puts to the user. Tests replace the
+// real boxes with their own answers.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace lexorin::ui {
+
+enum class MessageIcon { None, Warning };
+
+struct SaveRequest {
+  QString strDefaultSuffix;   // added when the user types none
+  QString strInitialName;     // shown in the name box at first
+  QStringList lstNameFilters;
+};
+
+class IUserPrompts {
+ public:
+  virtual ~IUserPrompts() = default;
+  // A message box with an OK button only.
+  virtual void ShowMessage(QWidget* pOwner, const QString& strText, const QString& strCaption, MessageIcon nIcon) = 0;
+  // A save dialog that asks before overwriting; an empty result is a cancel.
+  virtual QString AskSavePath(QWidget* pOwner, const SaveRequest& request) = 0;
+};
+
+// Real message boxes and the file dialog.
+class DesktopPrompts : public IUserPrompts {
+ public:
+  void ShowMessage(QWidget* pOwner, const QString& strText, const QString& strCaption, MessageIcon nIcon) override;
+  QString AskSavePath(QWidget* pOwner, const SaveRequest& request) override;
+};
+
+// Name filters for a file dialog from a "description|pattern|...||" list.
+QStringList NameFiltersFromPairs(const QString& strPairs);
+
+}  // namespace lexorin::ui
