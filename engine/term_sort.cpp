@@ -63,13 +63,14 @@ EntryComparator ColumnComparator(int nColumn, bool bReverse) {
 namespace {
 
 // What the column orders read of an entry, copied beside its pointer so that
-// most comparisons touch neither the entry nor its text. The prefix holds the
-// first four code units, the first in the top bits, zero past the end: when
-// two prefixes differ they order the texts as CompareText does (a shorter
+// most comparisons touch neither the entry nor its text. The two prefix words
+// hold the first eight code units, the first in the top bits, zero past the
+// end: when they differ they order the texts as CompareText does (a shorter
 // text is zero-padded, and a prefix sorts first); when equal, the texts are
 // compared in full.
 struct SortKey {
   std::uint64_t prefix;
+  std::uint64_t prefix2;  // code units four to seven
   std::uint32_t length;
   std::int32_t freq;
   std::int32_t kind;
@@ -79,12 +80,15 @@ struct SortKey {
 SortKey MakeSortKey(CTermEntry* pEntry) {
   const std::u16string& text = pEntry->GetText();
   std::uint64_t prefix = 0;
+  std::uint64_t prefix2 = 0;
   for (std::size_t k = 0; k < 4; ++k) prefix = (prefix << 16) | (k < text.size() ? text[k] : 0u);
-  return {prefix, pEntry->GetLength(), pEntry->GetFreq(), pEntry->GetKind(), pEntry};
+  for (std::size_t k = 4; k < 8; ++k) prefix2 = (prefix2 << 16) | (k < text.size() ? text[k] : 0u);
+  return {prefix, prefix2, pEntry->GetLength(), pEntry->GetFreq(), pEntry->GetKind(), pEntry};
 }
 
 int CompareTextKey(const SortKey& a, const SortKey& b) {
   if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
+  if (a.prefix2 != b.prefix2) return a.prefix2 < b.prefix2 ? -1 : 1;
   return CompareText(a.pEntry, b.pEntry);
 }
 

@@ -95,7 +95,7 @@ TEST(SortView, SameOrderAsSortingWithTheComparator) {
   std::mt19937 rng(7);
   std::vector<CTermEntry> store;
   for (int i = 0; i < 3000; ++i) {
-    std::u16string text(1 + rng() % 7, u'a');
+    std::u16string text(1 + rng() % 11, u'a');
     for (char16_t& u : text) u = kUnits[rng() % kUnits.size()];
     store.push_back(Entry(text, static_cast<int>(rng() % 5) - 1, static_cast<int>(rng() % 4) + 10));
   }
