@@ -17,11 +17,11 @@ set -euo pipefail
 
 OUT=${1:-${LEXORIN_CORPUS:-$HOME/.cache/lexorin-corpus}}
 REPO=$(cd "$(dirname "$0")/.." && pwd)
-mkdir -p "$OUT"
-OUT=$(cd "$OUT" && pwd)
+OUT=$(realpath -m "$OUT")
 case "$OUT/" in
   "$REPO"/*) echo "corpus.sh: $OUT is inside the repository; choose a folder outside it" >&2; exit 2 ;;
 esac
+mkdir -p "$OUT"
 
 # ---- packages -------------------------------------------------------------
 PACKAGES=(manpages-ja manpages-ja-dev debian-reference-ja man-db groff-base bsdextrautils locales)
