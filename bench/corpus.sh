@@ -117,9 +117,9 @@ report() {
   printf '%-6s %14d %14d %14d  %s\n' "$1" "$b8" "$b16" $(((b16 - 2) / 2)) "$note" >> "$OUT/MANIFEST"
 }
 report full ""
-for spec in 100k:102400 1m:1048576 10m:10485760; do
-  name=${spec%%:*}
-  slice "${spec#*:}" "$name"
+for slice_size in 100k:102400 1m:1048576 10m:10485760; do
+  name=${slice_size%%:*}
+  slice "${slice_size#*:}" "$name"
   if [ "$(cat "$TMP/repeated")" = 1 ]; then report "$name" "corpus repeated to reach the size"; else report "$name" ""; fi
 done
 
