@@ -1,6 +1,7 @@
 #include "input_text.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -39,7 +40,11 @@ bool ReadAllBytes(const std::string& strName, std::string* pBytes, std::string* 
     *pError = strName + ": cannot open: " + std::strerror(errno);
     return false;
   }
-  pBytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // Block reads into a buffer sized once from the file's size.
+  pBytes->clear();
+  if (const std::uintmax_t nSize = std::filesystem::file_size(strName, ec); !ec) pBytes->reserve(nSize);
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) pBytes->append(block, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) {
     *pError = strName + ": cannot read: " + std::strerror(errno);
     return false;

@@ -1,5 +1,6 @@
 #include "term_output.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "utf8.h"
@@ -43,17 +44,30 @@ void AppendJsonString(std::string& out, std::u16string_view text) {
 
 std::string FormatTsv(const std::vector<const CTermEntry*>& entries) {
   std::string out;
+  auto appendNumber = [&out](long long n) {
+    char buf[24];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
+  };
   for (const CTermEntry* e : entries) {
-    std::u16string strTerm;
-    for (char16_t u : e->GetText()) {
-      if (u == u'\t') strTerm += u"\\t";
-      else if (u == u'\\') strTerm += u"\\\\";
-      else strTerm.push_back(u);
+    const std::u16string_view text = e->GetText();
+    if (text.find_first_of(u"\t\\") == std::u16string_view::npos) {
+      AppendUtf8(out, text);  // the usual case: nothing to escape
+    } else {
+      std::u16string strTerm;
+      for (char16_t u : text) {
+        if (u == u'\t') strTerm += u"\\t";
+        else if (u == u'\\') strTerm += u"\\\\";
+        else strTerm.push_back(u);
+      }
+      AppendUtf8(out, strTerm);
     }
-    AppendUtf8(out, strTerm);
     out.push_back('\t');
     AppendUtf8(out, KindName(e->GetKind()));
-    out += '\t' + std::to_string(e->GetLength()) + '\t' + std::to_string(e->GetFreq()) + '\n';
+    out.push_back('\t');
+    appendNumber(e->GetLength());
+    out.push_back('\t');
+    appendNumber(e->GetFreq());
+    out.push_back('\n');
   }
   return out;
 }

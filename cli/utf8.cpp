@@ -11,8 +11,11 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pB
   while (i < n) {
     const unsigned char b0 = p[i];
     if (b0 < 0x80) {
-      out.push_back(b0);
-      ++i;
+      // A stretch of ASCII in one append.
+      std::size_t j = i + 1;
+      while (j < n && p[j] < 0x80) ++j;
+      out.append(p + i, p + j);
+      i = j;
       continue;
     }
     // Sequence length and the allowed range of the second byte (RFC 3629).

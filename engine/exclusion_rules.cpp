@@ -21,9 +21,11 @@ constexpr std::uint8_t MatchBit(int nRule) { return static_cast<std::uint8_t>(2u
 // combined, so ranges compare code-unit values.
 bool CTermEngine::SearchRule(const boost::wregex& re, std::u16string_view strText) const {
   if (re.empty()) return false;
-  std::wstring wide(strText.begin(), strText.end());
-  boost::wsmatch match;
-  return boost::regex_search(wide, match, re);
+  // The wide copy reuses one buffer, and only whether there is a match is
+  // asked, so a search allocates nothing once the buffer has grown.
+  thread_local std::wstring wide;
+  wide.assign(strText.begin(), strText.end());
+  return boost::regex_search(wide.cbegin(), wide.cend(), re);
 }
 
 bool CTermEngine::PassesAlnumRule(std::u16string_view strText) const {

@@ -1,4 +1,5 @@
-// Analyze: classification, run split, joining, trimming and the merge.
+// Analyze: classification, run split, joining, trimming and the merge,
+// segment by segment.
 #include <cstddef>
 
 #include "join_passes.h"
@@ -11,6 +12,9 @@ namespace {
 
 constexpr char16_t kHonorificO = u'お';
 constexpr char16_t kHonorificGo = u'ご';
+// About how many code units the analysis takes at a time: some hundreds of
+// candidates, which stay in the processor's caches.
+constexpr std::size_t kSegmentUnits = 2048;
 
 // Cuts the source text into maximal runs of one class and appends one entry
 // per run that is not blank. The first blank after a run ends its text; a
@@ -48,55 +52,72 @@ class RunSplitter {
 
 int CTermEngine::Analyze(int bKeyPhrase) {
   ClearRuleVerdicts();  // the store is about to be rebuilt
-  // 1. Classification; counting the class changes bounds the number of runs,
-  // so the store is allocated once.
-  const std::size_t nLen = m_strSource.size();
-  m_lstClass.clear();
-  m_lstClass.resize(nLen);
-  std::size_t nRuns = nLen ? 1 : 0;
-  for (std::size_t i = 0; i < nLen; ++i) {
-    m_lstClass[i] = static_cast<std::uint8_t>(ClassifyChar(m_strSource[i]));
-    nRuns += (i > 0 && m_lstClass[i] != m_lstClass[i - 1]);
-  }
-
-  // 2-3. Run split.
-  if (nLen != 0) {
-    m_lstTerms.clear();
-    m_lstTerms.shrink_to_fit();
-    m_lstTerms.reserve(nRuns);
-    RunSplitter splitter(m_strSource, m_lstTerms);
-    std::size_t nStart = 0;
-    int nClass = m_lstClass[0];
-    for (std::size_t i = 1; i < nLen; ++i) {
-      const int c = m_lstClass[i];
-      if (c == nClass) continue;
-      // The blank that ends a run belongs to it and also starts the next run.
-      if (nClass != CC_BLANK) splitter.Emit(nStart, i, nClass, c == CC_BLANK);
-      nStart = i;
-      nClass = c;
-    }
-    if (nClass != CC_BLANK) splitter.Emit(nStart, nLen, nClass, false);
-  }
-
+  // Each code unit is classified as the run split reaches it; no class list
+  // of the whole text is kept.
   m_lstClass.clear();
   m_lstClass.shrink_to_fit();
 
-  // 4-5. Joining (join_passes.h), then trimming: all endings off, then all
+  // Joining (join_passes.h), then trimming: all endings off, then all
   // leading words. Trimming looks at nothing but the entry itself, so each
   // entry is trimmed as soon as the joining has settled it; the result is
-  // that of trimming after all joins, and the store, large on a long text,
-  // is walked once for both. An entry the merge drops whatever its text (by
-  // kind, or already too short) stays dropped after trimming, which keeps
-  // kind and frequency and only shortens, so it is not trimmed at all.
-  JoinCandidates(m_lstTerms, bKeyPhrase, [this](CTermEntry& entry) {
-    if (IsDroppedCandidate(entry)) return;
-    while (TrimSuffix(&entry)) {
-    }
-    TrimAllPrefixes(entry);  // TrimPrefix until it returns 0, in one erase
-  });
+  // that of trimming after all joins. An entry the merge drops whatever its
+  // text (by kind, or already too short) stays dropped after trimming, which
+  // keeps kind and frequency and only shortens, so it is not trimmed at all.
+  auto joinAndTrim = [this, bKeyPhrase](TermStore& store) {
+    JoinCandidates(store, bKeyPhrase, [this](CTermEntry& entry) {
+      if (IsDroppedCandidate(entry)) return;
+      while (TrimSuffix(&entry)) {
+      }
+      TrimAllPrefixes(entry);  // TrimPrefix until it returns 0, in one erase
+    });
+  };
 
-  // 6-7. Duplicate merge and store rebuild.
-  MergeDuplicates(m_lstTerms);
+  const std::size_t nLen = m_strSource.size();
+  if (nLen == 0) {
+    // No text: the store, normally empty here, goes through the later steps as it is.
+    joinAndTrim(m_lstTerms);
+    MergeDuplicates(m_lstTerms);
+    return 1;
+  }
+
+  // The text goes through run split, joining, trimming and merge one segment
+  // at a time, so the candidates of a long text never exist all at once: the
+  // working set stays in the caches and memory stays near the size of the
+  // result. A segment ends where a delimiter run ends. No join takes a
+  // delimiter entry (its text is one LF) on either side, and a kanji run
+  // after it has no お or ご to take, so cutting there gives the candidates,
+  // in the order, of one pass over the whole text.
+  m_lstTerms.clear();
+  m_lstTerms.shrink_to_fit();
+  // Room for more distinct terms than texts usually hold (one in fifty code
+  // units on the benchmark corpus), so that the store is rarely moved while
+  // it grows; pages of the room that stay unused are never touched.
+  m_lstTerms.reserve(nLen / 16 + 64);
+  TermMerger merger(m_lstTerms);
+  TermStore segment;
+  segment.reserve(kSegmentUnits);
+  RunSplitter splitter(m_strSource, segment);
+  const char16_t* pText = m_strSource.data();
+  std::size_t nStart = 0;  // of the current run
+  int nClass = ClassifyChar(pText[0]);
+  std::size_t nSegmentEnd = kSegmentUnits;
+  for (std::size_t i = 1; i < nLen; ++i) {
+    const int c = ClassifyChar(pText[i]);
+    if (c == nClass) continue;
+    // The blank that ends a run belongs to it and also starts the next run.
+    if (nClass != CC_BLANK) splitter.Emit(nStart, i, nClass, c == CC_BLANK);
+    if (nClass == CC_DELIM && i >= nSegmentEnd) {
+      joinAndTrim(segment);
+      merger.Add(segment);
+      segment.clear();
+      nSegmentEnd = i + kSegmentUnits;
+    }
+    nStart = i;
+    nClass = c;
+  }
+  if (nClass != CC_BLANK) splitter.Emit(nStart, nLen, nClass, false);
+  joinAndTrim(segment);
+  merger.Add(segment);
   return 1;
 }
 

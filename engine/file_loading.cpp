@@ -1,6 +1,8 @@
 // Loading a UTF-16LE text file with the mark FF FE into the engine.
 #include <cerrno>
 #include <cstddef>
+#include <iterator>
+#include <span>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +12,7 @@
 namespace lexorin {
 namespace {
 
-// Reads a file through a 4096-byte buffer, two bytes at a time.
+// Reads a file through a buffer as little-endian code units.
 class CodeUnitReader {
  public:
   explicit CodeUnitReader(int fd) : m_fd(fd) {}
@@ -25,6 +27,29 @@ class CodeUnitReader {
     }
     *pUnit = static_cast<char16_t>(bytes[0] | (bytes[1] << 8));
     return true;
+  }
+
+  // Up to nMax code units into pOut, as many as the file still holds; 0 at
+  // the end or on a read error. Whole buffers at a time, so loading costs
+  // one pass over the bytes rather than a call per byte.
+  std::size_t NextUnits(char16_t* pOut, std::size_t nMax) {
+    std::size_t n = 0;
+    while (n < nMax) {
+      const std::size_t nWhole = (m_nFilled - m_nPos) / 2;
+      if (nWhole == 0) {
+        // A code unit split across two reads, or the end.
+        if (!Next(pOut + n)) break;
+        ++n;
+        continue;
+      }
+      const std::size_t nTake = nWhole < nMax - n ? nWhole : nMax - n;
+      const unsigned char* pBytes = m_buffer + m_nPos;
+      for (std::size_t k = 0; k < nTake; ++k)
+        pOut[n + k] = static_cast<char16_t>(pBytes[2 * k] | (pBytes[2 * k + 1] << 8));
+      n += nTake;
+      m_nPos += 2 * nTake;
+    }
+    return n;
   }
 
   bool Failed() const noexcept { return m_bFailed; }
@@ -42,7 +67,7 @@ class CodeUnitReader {
   }
 
   int m_fd;
-  unsigned char m_buffer[4096];
+  unsigned char m_buffer[1 << 16];
   std::size_t m_nPos = 0;
   std::size_t m_nFilled = 0;
   bool m_bFailed = false;
@@ -83,9 +108,12 @@ CTermEngine::LoadStatus CTermEngine::LoadFile(const std::filesystem::path& path)
     strText.reserve(static_cast<std::size_t>(info.st_size - 2) / 2);
     m_strWork.reserve(strText.capacity());
   }
-  while (reader.Next(&unit)) {
-    strText.push_back(unit);
-    m_strWork.push_back(unit == u'\r' || unit == u'\n' ? u' ' : unit);
+  char16_t units[4096];
+  while (const std::size_t n = reader.NextUnits(units, std::size(units))) {
+    strText.append(units, n);
+    for (char16_t& u : std::span(units, n))
+      if (u == u'\r' || u == u'\n') u = u' ';
+    m_strWork.append(units, n);
   }
   if (reader.Failed()) {
     // A read error part-way would silently cut the text: refuse the file.

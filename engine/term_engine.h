@@ -160,7 +160,7 @@ class CTermEngine {
 
   std::u16string m_strSource;             // the text as handed in
   std::u16string m_strWork;               // the same with CR and LF as spaces
-  std::vector<std::uint8_t> m_lstClass;   // CharClass per code unit during Analyze
+  std::vector<std::uint8_t> m_lstClass;   // unused: Analyze classifies as it goes; kept empty
   TermStore m_lstTerms;                   // the term store
   boost::wregex m_reAlnum;                // space/alphanumeric exclusion rule
   boost::wregex m_reHiragana;             // leading/trailing hiragana rule

@@ -2,6 +2,8 @@
 // candidates of equal text into one entry per text.
 #pragma once
 
+#include <memory>
+
 #include "term_engine.h"
 
 namespace lexorin {
@@ -16,5 +18,25 @@ bool IsDroppedCandidate(const CTermEntry& entry) noexcept;
 // keeps its kind; later ones add their occurrence and are destroyed. The
 // result lists the representatives in the order of their first occurrence.
 void MergeDuplicates(TermStore& store);
+
+class TextIndex;
+
+// The same merge, fed in batches: candidates given in text order, in any
+// number of batches, leave the store that MergeDuplicates leaves for all of
+// them at once. Representatives move from a batch into the store; the rest
+// of the batch is left for the caller to clear.
+class TermMerger {
+ public:
+  explicit TermMerger(TermStore& store);  // store: empty, receives the result
+  ~TermMerger();
+  TermMerger(const TermMerger&) = delete;
+  TermMerger& operator=(const TermMerger&) = delete;
+
+  void Add(TermStore& candidates);
+
+ private:
+  TermStore& m_store;
+  std::unique_ptr<TextIndex> m_pIndex;
+};
 
 }  // namespace lexorin

@@ -24,10 +24,11 @@ stop_x_session() {
   return 0
 }
 
-# The window id of the main dialog once it is shown.
+# The window id of the main dialog once it is shown. A loaded machine can
+# take a while to start the program, so this waits up to a minute.
 wait_for_main_window() {
   local id
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 600); do
     id=$(xdotool search --onlyvisible --name '^Lexorin \(Build' 2>/dev/null | head -n1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1

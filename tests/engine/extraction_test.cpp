@@ -2,6 +2,7 @@
 // rule changes.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "store_rows.h"
@@ -72,6 +73,34 @@ TEST(Analyze, SecondCallWithoutResetRebuildsTheStore) {
 // runs and never reach the store.
 TEST(Analyze, SurrogatesSplitRuns) {
   EXPECT_EQ(Analyze(u"データ𠮷データ", 0), (std::vector<Term>{{u"データ", CC_KATAKANA, {0, 5}}}));
+}
+
+// Nothing joins across a delimiter: a text made of one paragraph repeated
+// gives the paragraph's terms, in the same order, each occurrence repeated
+// once per copy. The text is long enough to be worked through in pieces.
+TEST(Analyze, RepeatedParagraphsRepeatEveryOccurrence) {
+  const std::u16string kUnits =
+      u"漢字解析形態素自然言語処理カタカナテストデータークッヶおごのこそあどがはをんにへいうするたかなねよわ毛質"
+      u"ABCxyzＡＢ019０.,、。-|　 \t「」()<>";
+  constexpr int kCopies = 25;
+  std::mt19937 rng(11);
+  for (int bKeyPhrase : {0, 1}) {
+    std::u16string paragraph;
+    for (int i = 0; i < 3000; ++i) paragraph += kUnits[rng() % kUnits.size()];
+    paragraph += u'\n';
+    std::u16string text;
+    for (int k = 0; k < kCopies; ++k) text += paragraph;
+
+    std::vector<Term> expected = Analyze(paragraph, bKeyPhrase);
+    ASSERT_GT(expected.size(), 100u);
+    for (Term& t : expected) {
+      const std::vector<int> once = t.positions;
+      t.positions.clear();
+      for (int k = 0; k < kCopies; ++k)
+        for (int p : once) t.positions.push_back(p + k * static_cast<int>(paragraph.size()));
+    }
+    EXPECT_EQ(Analyze(text, bKeyPhrase), expected) << "key-phrase mode " << bKeyPhrase;
+  }
 }
 
 }  // namespace

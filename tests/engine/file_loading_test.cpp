@@ -69,6 +69,17 @@ TEST_F(LoadFileTest, LongTextCrossesBufferBoundaries) {
   EXPECT_EQ(engine.m_strWork, byText.m_strWork);
 }
 
+// Several read buffers' worth, with line breaks scattered through them.
+TEST_F(LoadFileTest, TextLongerThanTheReadBuffer) {
+  std::u16string text;
+  for (int i = 0; i < 200'000; ++i) text += static_cast<char16_t>(i % 1009 == 0 ? u'\n' : i % 983 == 0 ? u'\r' : 0x4E00 + i % 5000);
+  ASSERT_EQ(engine.LoadFile(Write("longer.txt", Utf16Le(text) + "!")), CTermEngine::LOAD_OK);
+  EXPECT_EQ(engine.m_strSource, text);
+  CTermEngine byText;
+  byText.SetText(text);
+  EXPECT_EQ(engine.m_strWork, byText.m_strWork);
+}
+
 TEST_F(LoadFileTest, RefusedFilesLeaveAnEmptyEngine) {
   struct Case {
     const char* name;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,32 @@ TEST(SortView, SortsPointersInPlace) {
   SortView(view, CompareTermDesc);
   EXPECT_EQ(texts(), (std::vector<std::u16string>{u"ccc", u"bb", u"ab", u"aa", u"a"}));
   EXPECT_EQ(store[0].GetText(), u"bb");  // the store itself is untouched
+}
+
+// SortView must leave exactly the permutation std::sort makes with the
+// comparator, ties of the kind order included. Texts share long prefixes, are
+// prefixes of each other, hold U+0000 and code units above U+7FFF.
+TEST(SortView, SameOrderAsSortingWithTheComparator) {
+  const std::u16string kUnits = u"a\u0000\u30A2\uFFFF\u8000";
+  std::mt19937 rng(7);
+  std::vector<CTermEntry> store;
+  for (int i = 0; i < 3000; ++i) {
+    std::u16string text(1 + rng() % 11, u'a');
+    for (char16_t& u : text) u = kUnits[rng() % kUnits.size()];
+    store.push_back(Entry(text, static_cast<int>(rng() % 5) - 1, static_cast<int>(rng() % 4) + 10));
+  }
+  TermView original;
+  for (CTermEntry& e : store) original.push_back(&e);
+  for (int c = 0; c < 4; ++c) {
+    for (bool bReverse : {false, true}) {
+      const EntryComparator cmp = ColumnComparator(c, bReverse);
+      TermView expected = original;
+      std::sort(expected.begin(), expected.end(), [cmp](const CTermEntry* a, const CTermEntry* b) { return cmp(a, b) < 0; });
+      TermView view = original;
+      SortView(view, cmp);
+      EXPECT_EQ(view, expected) << "column " << c << (bReverse ? " descending" : " ascending");
+    }
+  }
 }
 
 }  // namespace

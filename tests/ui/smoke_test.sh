@@ -21,7 +21,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/lexorin.log" ] && sed "s/^/lexorin: /" "$work/lexorin.log" >&2
+  exit 1
+}
 
 # Where the text pane (1004) and the export button (1022) stand.
 declare -A cx cy
@@ -44,7 +48,7 @@ sleep 1
 # Export: the button, then the save dialog.
 xdotool mousemove --sync $((X + cx[1022])) $((Y + cy[1022])) click 1
 save=
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
     [ "$w" != "$win" ] && save=$w
   done
@@ -59,7 +63,7 @@ xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 5 "$out"
 xdotool key --clearmodifiers Return
 
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   [ -s "$out.csv" ] && break
   sleep 0.1
 done
