@@ -11,6 +11,9 @@ PACKAGES=(
   qt6-base-dev fonts-noto-cjk xvfb xauth xdotool xclip
 )
 PACKAGES+=("$@")
+# The sanitizer build and the fuzz targets: clang with its sanitizer and
+# libFuzzer runtimes, and llvm-symbolizer for readable reports.
+PACKAGES+=(clang libclang-rt-14-dev llvm)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a libFuzzer build for a while, starting from the
+# committed corpus. New inputs go to a scratch folder inside the build, never
+# into the committed corpus. Fails on the first crash or broken invariant; the
+# input that caused it is left in <build>/fuzz-artifacts/.
+#
+#   scripts/fuzz.sh [BUILD_DIR [SECONDS_PER_TARGET [TARGET...]]]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-asan}
+seconds=${2:-60}
+shift $(( $# < 2 ? $# : 2 ))
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(load_file analyze_views trim cli_text)
+
+artifacts="$build/fuzz-artifacts"
+mkdir -p "$artifacts"
+for t in "${targets[@]}"; do
+  bin="$build/tests/fuzz/fuzz_$t"
+  if [ ! -x "$bin" ]; then
+    echo "fuzz.sh: $bin is missing (configure with -DLEXORIN_FUZZ=ON and clang)" >&2
+    exit 2
+  fi
+  work="$build/fuzz-corpus/$t"
+  mkdir -p "$work"
+  echo "== fuzz_$t for ${seconds}s"
+  # -timeout: one input taking this long counts as a hang; -rss_limit_mb: as a leak or blow-up.
+  if ! "$bin" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2560 -max_len=16384 \
+      -dict=tests/fuzz/japanese_utf16le.dict -artifact_prefix="$artifacts/$t-" \
+      -print_final_stats=1 "$work" "tests/fuzz/corpus/$t" > "$build/fuzz-$t.log" 2>&1; then
+    tail -n 60 "$build/fuzz-$t.log" >&2
+    echo "fuzz.sh: fuzz_$t failed; reproducer in $artifacts/" >&2
+    exit 1
+  fi
+  grep -E '^stat::number_of_executed_units|^#[0-9]+.*DONE' "$build/fuzz-$t.log" || true
+done
