@@ -32,17 +32,7 @@ die() { echo "compare.sh: $*" >&2; exit 2; }
 [ -x "$CLI" ] && [ -x "$FLOOR" ] || die "build lexorin-cli and lexorin-class-floor first (cmake --build $BUILD)"
 
 PACKAGES=(mecab mecab-ipadic-utf8 time)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=()
-  [ "$(id -u)" -ne 0 ] && SUDO=(sudo)
-  echo "Installing: ${missing[*]}"
-  "${SUDO[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$REPO/scripts/install-deps.sh" --only "${PACKAGES[@]}"
 MECAB_DIC=/var/lib/mecab/dic/ipadic-utf8
 [ -d "$MECAB_DIC" ] || die "MeCab's IPA dictionary (UTF-8) is missing: $MECAB_DIC"
 

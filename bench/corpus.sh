@@ -25,17 +25,7 @@ mkdir -p "$OUT"
 
 # ---- packages -------------------------------------------------------------
 PACKAGES=(manpages-ja manpages-ja-dev debian-reference-ja man-db groff-base bsdextrautils locales)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=()
-  [ "$(id -u)" -ne 0 ] && SUDO=(sudo)
-  echo "Installing: ${missing[*]}"
-  "${SUDO[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$REPO/scripts/install-deps.sh" --only "${PACKAGES[@]}"
 
 export LC_ALL=C.UTF-8
 TMP=$(mktemp -d)

@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need,
 # skipping those already present. Runs apt-get as root, or through sudo.
+#   install-deps.sh [PKG...]         the project's packages and PKG...
+#   install-deps.sh --only PKG...    just PKG... (for the benchmark scripts)
 set -euo pipefail
 
+if [ "${1:-}" = "--only" ]; then
+  shift
+  PACKAGES=("$@")
+else
 PACKAGES=(
   cmake g++ make pkg-config
   libboost-regex-dev libgtest-dev libgmock-dev libbenchmark-dev
@@ -14,6 +20,7 @@ PACKAGES+=("$@")
 # The sanitizer build and the fuzz targets: clang with its sanitizer and
 # libFuzzer runtimes, and llvm-symbolizer for readable reports.
 PACKAGES+=(clang libclang-rt-14-dev llvm)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
