@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli_runner.h"
+#include "../utf16le_bytes.h"
 
 namespace lexorin::test {
 namespace {
@@ -10,9 +11,7 @@ namespace {
 // "テスト、テスト" in the encodings the tool is given.
 const std::string kUtf8Text = "テスト、テスト";
 std::string Utf16Le(const std::u16string& s, bool bMark) {
-  std::string b = bMark ? "\xFF\xFE" : "";
-  for (char16_t u : s) b += static_cast<char>(u & 0xFF), b += static_cast<char>(u >> 8);
-  return b;
+  return (bMark ? "\xFF\xFE" : "") + Utf16LeBytes(s);
 }
 
 TEST(CliInput, AcceptedEncodingsGiveTheSameTerms) {

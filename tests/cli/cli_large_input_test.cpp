@@ -11,6 +11,7 @@
 #include "term_engine.h"
 #include "term_output.h"
 #include "term_sort.h"
+#include "../utf16le_bytes.h"
 
 namespace lexorin::test {
 namespace {
@@ -22,9 +23,7 @@ const std::u16string kParagraph =
     u"研究のためのもの、その他の方法について\tDBMS  SQL を比べた。𠮷野家のお茶とご飯。\r\n";
 
 std::string Utf16Le(std::u16string_view text) {
-  std::string bytes;
-  for (char16_t u : text) bytes += static_cast<char>(u & 0xFF), bytes += static_cast<char>(u >> 8);
-  return bytes;
+  return Utf16LeBytes(text);
 }
 
 // Every term, in term order.

@@ -9,6 +9,7 @@
 #include "input_text.h"
 #include "kwic_output.h"
 #include "result_view.h"
+#include "../utf16le_bytes.h"
 
 namespace lexorin::test {
 namespace {
@@ -18,9 +19,7 @@ namespace {
 const std::string kText = "形態素解析、お客様、形態素解析、テスト、ABC、自然言語処理、テスト、形態素解析、漢字";
 
 std::string Utf16LeWithMark(const std::u16string& s) {
-  std::string b = "\xFF\xFE";
-  for (char16_t u : s) b += static_cast<char>(u & 0xFF), b += static_cast<char>(u >> 8);
-  return b;
+  return "\xFF\xFE" + Utf16LeBytes(s);
 }
 
 TEST(CliAnalyzeView, OptionsSelectAndOrderTheShownTerms) {

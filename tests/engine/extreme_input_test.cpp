@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "term_engine.h"
+#include "../utf16le_bytes.h"
 
 namespace lexorin {
 namespace {
@@ -32,9 +33,7 @@ class ScratchFile {
 };
 
 std::string Utf16Le(std::u16string_view text) {
-  std::string bytes;
-  for (char16_t u : text) bytes += static_cast<char>(u & 0xFF), bytes += static_cast<char>(u >> 8);
-  return bytes;
+  return test::Utf16LeBytes(text);
 }
 
 void ShowEverything(CTermEngine& engine) {

@@ -8,6 +8,7 @@
 
 #include "messages.h"
 #include "term_engine.h"
+#include "../utf16le_bytes.h"
 
 namespace lexorin {
 namespace {
@@ -30,9 +31,7 @@ class LoadFileTest : public ::testing::Test {
   }
 
   static std::string Utf16Le(std::u16string_view text) {
-    std::string b = "\xFF\xFE";
-    for (char16_t u : text) b += static_cast<char>(u & 0xFF), b += static_cast<char>(u >> 8);
-    return b;
+    return "\xFF\xFE" + test::Utf16LeBytes(text);
   }
 
   fs::path dir;
