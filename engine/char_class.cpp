@@ -77,7 +77,6 @@ constexpr std::array<std::uint8_t, 0x10000> BuildClassTable() {
   return table;
 }
 
-constexpr std::array<std::uint8_t, 0x10000> kClassTable = BuildClassTable();
 
 constexpr std::u16string_view kKindNames[] = {
     u"半角数字",  // 6
@@ -92,7 +91,7 @@ constexpr std::u16string_view kKindNames[] = {
 
 }  // namespace
 
-CharClass ClassOf(char16_t u) noexcept { return static_cast<CharClass>(kClassTable[u]); }
+constinit const std::array<std::uint8_t, 0x10000> kClassTable = BuildClassTable();
 
 std::u16string_view KindName(int nKind) noexcept {
   if (nKind < CC_HALF_DIGIT || nKind > TK_COMPOUND) return {};

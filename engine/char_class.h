@@ -1,6 +1,7 @@
 // Character classes of single UTF-16 code units and the kinds of terms.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -30,8 +31,12 @@ enum TermKind : int {
   TK_COMPOUND = 13,
 };
 
+// One CharClass per code unit, built from the rows of char_class.cpp.
+extern const std::array<std::uint8_t, 0x10000> kClassTable;
+
 // The class of one code unit: a constant-time table lookup, any 16-bit value.
-CharClass ClassOf(char16_t u) noexcept;
+// Inline, since the analysis asks it of every code unit of the text.
+inline CharClass ClassOf(char16_t u) noexcept { return static_cast<CharClass>(kClassTable[u]); }
 
 // The name under which the result list shows a kind ("漢字", "複合語", ...);
 // empty for kinds without a name (everything outside 6 to 13).

@@ -2,8 +2,10 @@
 // segment by segment.
 #include <cstddef>
 
+#include "candidate.h"
 #include "join_passes.h"
 #include "prefix_trim.h"
+#include "suffix_trim.h"
 #include "term_engine.h"
 #include "term_merge.h"
 
@@ -16,37 +18,52 @@ constexpr char16_t kHonorificGo = u'ご';
 // candidates, which stay in the processor's caches.
 constexpr std::size_t kSegmentUnits = 2048;
 
-// Cuts the source text into maximal runs of one class and appends one entry
-// per run that is not blank. The first blank after a run ends its text; a
-// delimiter run becomes one LF; an お or ご right before a kanji run moves
-// from the end of the preceding hiragana entry to the front of the kanji one.
+// Cuts the source text into maximal runs of one class and appends one
+// candidate per run that is not blank. The first blank after a run ends its
+// text; a delimiter run becomes one LF; an お or ご right before a kanji run
+// moves from the end of the preceding hiragana candidate to the front of the
+// kanji one.
 class RunSplitter {
  public:
-  RunSplitter(const std::u16string& strSource, TermStore& store) : m_src(strSource), m_store(store) {}
+  RunSplitter(const std::u16string& strSource, CandidateBatch& batch) : m_src(strSource), m_batch(batch) {}
 
   void Emit(std::size_t nStart, std::size_t nEnd, int nClass, bool bWithBlank) {
-    CTermEntry& entry = m_store.emplace_back();
-    entry.SetKind(nClass);
-    entry.SetFreq(1);
+    static constexpr char16_t kLineFeed[] = u"\n";
+    Candidate c;
+    c.nKind = nClass;
     std::size_t nPos = nStart;
     if (nClass == CC_DELIM) {
-      entry.GetText().assign(1, u'\n');
+      c.pText = kLineFeed;
+      c.nLength = 1;
+      c.nBuffer = Candidate::kFixed;
     } else {
       if (nClass == CC_KANJI && nStart >= 1 &&
           (m_src[nStart - 1] == kHonorificO || m_src[nStart - 1] == kHonorificGo)) {
-        // The entry before this one is the hiragana run that ended with it.
-        m_store[m_store.size() - 2].GetText().pop_back();
+        // The candidate before this one is the hiragana run that ended with it.
+        --m_batch.back().nLength;
         nPos = nStart - 1;
       }
-      entry.GetText().assign(m_src, nPos, nEnd - nPos + (bWithBlank ? 1 : 0));
+      c.pText = m_src.data() + nPos;
+      c.nLength = static_cast<std::uint32_t>(nEnd - nPos + (bWithBlank ? 1 : 0));
     }
-    entry.m_arrOccur.push_back(TermOccurrence{static_cast<std::int32_t>(nPos)});
+    c.nPos = static_cast<std::int32_t>(nPos);
+    m_batch.push_back(c);
   }
 
  private:
   const std::u16string& m_src;
-  TermStore& m_store;
+  CandidateBatch& m_batch;
 };
+
+// Trims a settled candidate: all endings off, then all leading words, by
+// moving the ends of its view.
+void TrimCandidate(Candidate& c) {
+  c.nLength -= static_cast<std::uint32_t>(TrimmedEndingsLength(c.GetText()));
+  const std::size_t nCut = TrimmedBeginningsLength(c.GetText());
+  c.pText += nCut;
+  c.nLength -= static_cast<std::uint32_t>(nCut);
+  c.nPos += static_cast<std::int32_t>(nCut);
+}
 
 }  // namespace
 
@@ -63,19 +80,15 @@ int CTermEngine::Analyze(int bKeyPhrase) {
   // that of trimming after all joins. An entry the merge drops whatever its
   // text (by kind, or already too short) stays dropped after trimming, which
   // keeps kind and frequency and only shortens, so it is not trimmed at all.
-  auto joinAndTrim = [this, bKeyPhrase](TermStore& store) {
-    JoinCandidates(store, bKeyPhrase, [this](CTermEntry& entry) {
+  const std::size_t nLen = m_strSource.size();
+  if (nLen == 0) {
+    // No text: the store, normally empty here, goes through the later steps as it is.
+    JoinCandidates(m_lstTerms, bKeyPhrase, [this](CTermEntry& entry) {
       if (IsDroppedCandidate(entry)) return;
       while (TrimSuffix(&entry)) {
       }
       TrimAllPrefixes(entry);  // TrimPrefix until it returns 0, in one erase
     });
-  };
-
-  const std::size_t nLen = m_strSource.size();
-  if (nLen == 0) {
-    // No text: the store, normally empty here, goes through the later steps as it is.
-    joinAndTrim(m_lstTerms);
     MergeDuplicates(m_lstTerms);
     return 1;
   }
@@ -94,9 +107,16 @@ int CTermEngine::Analyze(int bKeyPhrase) {
   // it grows; pages of the room that stay unused are never touched.
   m_lstTerms.reserve(nLen / 16 + 64);
   TermMerger merger(m_lstTerms);
-  TermStore segment;
+  CandidateBatch segment;
   segment.reserve(kSegmentUnits);
   RunSplitter splitter(m_strSource, segment);
+  auto joinTrimMerge = [bKeyPhrase, &segment, &merger] {
+    JoinCandidates(segment, bKeyPhrase, [](Candidate& c) {
+      if (!IsDroppedCandidate(c)) TrimCandidate(c);
+    });
+    merger.Add(segment);
+    segment.Clear();
+  };
   const char16_t* pText = m_strSource.data();
   std::size_t nStart = 0;  // of the current run
   int nClass = ClassifyChar(pText[0]);
@@ -107,17 +127,15 @@ int CTermEngine::Analyze(int bKeyPhrase) {
     // The blank that ends a run belongs to it and also starts the next run.
     if (nClass != CC_BLANK) splitter.Emit(nStart, i, nClass, c == CC_BLANK);
     if (nClass == CC_DELIM && i >= nSegmentEnd) {
-      joinAndTrim(segment);
-      merger.Add(segment);
-      segment.clear();
+      joinTrimMerge();
       nSegmentEnd = i + kSegmentUnits;
     }
     nStart = i;
     nClass = c;
   }
   if (nClass != CC_BLANK) splitter.Emit(nStart, nLen, nClass, false);
-  joinAndTrim(segment);
-  merger.Add(segment);
+  joinTrimMerge();
+  merger.Finish();
   return 1;
 }
 

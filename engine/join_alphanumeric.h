@@ -38,7 +38,7 @@ inline constexpr auto kJoinedKind = [] {
 
 }  // namespace alphanumeric_join
 
-inline int AlphanumericJoinKind(const CTermEntry& a, const CTermEntry& b) noexcept {
+inline int AlphanumericJoinKind(const JoinSide& a, const JoinSide& b) noexcept {
   if (!IsKind(a.GetKind()) || !IsKind(b.GetKind())) return kNoJoin;
   return alphanumeric_join::kJoinedKind[a.GetKind()][b.GetKind()];
 }

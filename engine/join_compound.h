@@ -20,7 +20,7 @@ inline constexpr CodeUnitSet kCompoundContinues(kCompoundContinuations);
 struct Row {
   unsigned aKinds;      // the row applies to an A of one of these kinds
   bool bKeyPhraseOnly;  // in keyword mode the row never joins
-  bool (*joins)(const CTermEntry& a, const CTermEntry& b, bool bKeyPhrase);
+  bool (*joins)(const JoinSide& a, const JoinSide& b, bool bKeyPhrase);
 };
 
 // The first row whose kinds hold A's kind decides; an A of any other kind never
@@ -28,26 +28,26 @@ struct Row {
 inline constexpr Row kRows[] = {
     // letters before a kanji word: ＤＮＡ鑑定
     {KindMask({CC_HALF_ALPHA, CC_FULL_ALPHA}), false,
-     [](const CTermEntry&, const CTermEntry& b, bool) { return b.GetKind() == CC_KANJI; }},
+     [](const JoinSide&, const JoinSide& b, bool) { return b.GetKind() == CC_KANJI; }},
     // hiragana before a kanji word, unless it ends like a particle or an
     // inflection: ほぼ完成; also the empty entry an お or ご moved out of
     {KindMask({CC_HIRAGANA}), true,
-     [](const CTermEntry& a, const CTermEntry& b, bool) {
+     [](const JoinSide& a, const JoinSide& b, bool) {
        return !kHiraganaBreaks.Contains(LastUnit(a)) && b.GetKind() == CC_KANJI;
      }},
     // a kanji word with its okurigana (解析する) or a katakana word (高タンパク)
     {KindMask({CC_KANJI}), false,
-     [](const CTermEntry&, const CTermEntry& b, bool) {
+     [](const JoinSide&, const JoinSide& b, bool) {
        return kKanjiContinues.Contains(FirstUnit(b)) || b.GetKind() == CC_KATAKANA;
      }},
     // a compound with its continuation, and 〜ク with 質 (高タンパク質)
     {KindMask({TK_COMPOUND}), false,
-     [](const CTermEntry& a, const CTermEntry& b, bool) {
+     [](const JoinSide& a, const JoinSide& b, bool) {
        return kCompoundContinues.Contains(FirstUnit(b)) || (LastUnit(a) == u'ク' && FirstUnit(b) == u'質');
      }},
     // katakana before hiragana (key-phrase mode only) or before a kanji word
     {KindMask({CC_KATAKANA}), false,
-     [](const CTermEntry&, const CTermEntry& b, bool bKeyPhrase) {
+     [](const JoinSide&, const JoinSide& b, bool bKeyPhrase) {
        return (b.GetKind() == CC_HIRAGANA && bKeyPhrase) || b.GetKind() == CC_KANJI;
      }},
 };
@@ -59,7 +59,7 @@ namespace compound_join {
 // Row nRow, if it is the one for A: decides into *pnKind and returns true.
 // Rows are visited by constant index, so their tests are inlined.
 template <std::size_t nRow>
-bool ApplyRow(const CTermEntry& a, const CTermEntry& b, bool bKeyPhrase, int* pnKind) {
+bool ApplyRow(const JoinSide& a, const JoinSide& b, bool bKeyPhrase, int* pnKind) {
   constexpr Row row = kRows[nRow];
   if (!HasKind(row.aKinds, a.GetKind())) return false;
   *pnKind = (!row.bKeyPhraseOnly || bKeyPhrase) && row.joins(a, b, bKeyPhrase) ? TK_COMPOUND : kNoJoin;
@@ -67,7 +67,7 @@ bool ApplyRow(const CTermEntry& a, const CTermEntry& b, bool bKeyPhrase, int* pn
 }
 
 template <std::size_t... nRows>
-int ApplyRows(const CTermEntry& a, const CTermEntry& b, bool bKeyPhrase, std::index_sequence<nRows...>) {
+int ApplyRows(const JoinSide& a, const JoinSide& b, bool bKeyPhrase, std::index_sequence<nRows...>) {
   int nKind = kNoJoin;
   (ApplyRow<nRows>(a, b, bKeyPhrase, &nKind) || ...);
   return nKind;
@@ -75,7 +75,7 @@ int ApplyRows(const CTermEntry& a, const CTermEntry& b, bool bKeyPhrase, std::in
 
 }  // namespace compound_join
 
-inline int CompoundJoinKind(const CTermEntry& a, const CTermEntry& b, bool bKeyPhrase) {
+inline int CompoundJoinKind(const JoinSide& a, const JoinSide& b, bool bKeyPhrase) {
   using namespace compound_join;
   return ApplyRows(a, b, bKeyPhrase, std::make_index_sequence<std::size(kRows)>());
 }

@@ -25,26 +25,26 @@ void JoinCompound(TermStore& store, int bKeyPhrase);
 // only). A joined entry is not examined again in the same walk.
 void JoinKeyPhrase(TermStore& store, int bKeyPhrase);
 
-// The four passes above, in that order, chained into one walk over the
-// store: the same result as calling them one after another. onSettled(entry)
-// sees each entry of the result once, in text order, as soon as no pass can
-// change it any more.
-template <class OnSettled>
-void JoinCandidates(TermStore& store, int bKeyPhrase, OnSettled onSettled) {
+// The four passes above, in that order, chained into one walk over a store
+// or a candidate batch: the same result as calling them one after another.
+// onSettled(entry) sees each entry of the result once, in text order, as soon
+// as no pass can change it any more.
+template <class Store, class OnSettled>
+void JoinCandidates(Store& store, int bKeyPhrase, OnSettled onSettled) {
   // Lambdas rather than function pointers, so that each rule is inlined.
-  auto alphanumeric = [](const CTermEntry& a, const CTermEntry& b) { return AlphanumericJoinKind(a, b); };
-  auto demonstrative = [](const CTermEntry& a, const CTermEntry& b) { return DemonstrativeJoinKind(a, b); };
-  auto keyPhrase = [](const CTermEntry& a, const CTermEntry& b) { return KeyPhraseJoinKind(a, b); };
+  auto alphanumeric = [](const JoinSide& a, const JoinSide& b) { return AlphanumericJoinKind(a, b); };
+  auto demonstrative = [](const JoinSide& a, const JoinSide& b) { return DemonstrativeJoinKind(a, b); };
+  auto keyPhrase = [](const JoinSide& a, const JoinSide& b) { return KeyPhraseJoinKind(a, b); };
   SettledEntries settled(store, onSettled);
   if (bKeyPhrase) {
-    auto compound = [](const CTermEntry& a, const CTermEntry& b) { return CompoundJoinKind(a, b, true); };
+    auto compound = [](const JoinSide& a, const JoinSide& b) { return CompoundJoinKind(a, b, true); };
     JoinStage pass4(store, AfterJoin::kSkipPast, keyPhrase, settled);
     JoinStage pass3(store, AfterJoin::kReexamine, compound, pass4);
     JoinStage pass2(store, AfterJoin::kReexamine, demonstrative, pass3);
     JoinStage pass1(store, AfterJoin::kReexamine, alphanumeric, pass2);
     WalkStore(store, pass1);
   } else {
-    auto compound = [](const CTermEntry& a, const CTermEntry& b) { return CompoundJoinKind(a, b, false); };
+    auto compound = [](const JoinSide& a, const JoinSide& b) { return CompoundJoinKind(a, b, false); };
     JoinStage pass3(store, AfterJoin::kReexamine, compound, settled);
     JoinStage pass1(store, AfterJoin::kReexamine, alphanumeric, pass3);
     WalkStore(store, pass1);

@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "candidate.h"
 #include "term_engine.h"
 
 namespace lexorin {
@@ -27,10 +28,23 @@ namespace lexorin {
 // A rule's answer for a pair: the kind of the joined entry, or kNoJoin.
 inline constexpr int kNoJoin = -1;
 
+// What a join rule reads of an entry or a candidate: its text and kind.
+class JoinSide {
+ public:
+  JoinSide(const CTermEntry& e) noexcept : m_text(e.GetText()), m_nKind(e.GetKind()) {}  // NOLINT: a view
+  JoinSide(const Candidate& c) noexcept : m_text(c.GetText()), m_nKind(c.GetKind()) {}   // NOLINT: a view
+  std::u16string_view GetText() const noexcept { return m_text; }
+  int GetKind() const noexcept { return m_nKind; }
+
+ private:
+  std::u16string_view m_text;
+  int m_nKind;
+};
+
 // The first and last code unit of an entry's text; 0 for an empty text
 // (whose class is CC_OTHER).
-inline char16_t FirstUnit(const CTermEntry& e) noexcept { return e.GetText().empty() ? 0 : e.GetText().front(); }
-inline char16_t LastUnit(const CTermEntry& e) noexcept { return e.GetText().empty() ? 0 : e.GetText().back(); }
+inline char16_t FirstUnit(const JoinSide& e) noexcept { return e.GetText().empty() ? 0 : e.GetText().front(); }
+inline char16_t LastUnit(const JoinSide& e) noexcept { return e.GetText().empty() ? 0 : e.GetText().back(); }
 
 // Kinds run from 0 to TK_COMPOUND.
 inline constexpr int kKindCount = TK_COMPOUND + 1;
@@ -58,6 +72,15 @@ inline void JoinPair(CTermEntry& a, CTermEntry& b, int nKind) {
   b.SetOccurrence(a.m_arrOccur.front());
 }
 
+// The join of the entries in slots a and b of a store or a candidate batch,
+// and cutting either down to its first n slots.
+inline void JoinAt(TermStore& store, std::size_t a, std::size_t b, int nKind) { JoinPair(store[a], store[b], nKind); }
+inline void JoinAt(CandidateBatch& batch, std::size_t a, std::size_t b, int nKind) { batch.Join(a, b, nKind); }
+inline void KeepFirst(TermStore& store, std::size_t n) {
+  store.erase(store.begin() + static_cast<std::ptrdiff_t>(n), store.end());
+}
+inline void KeepFirst(CandidateBatch& batch, std::size_t n) { batch.Truncate(n); }
+
 // How a pass goes on after joining A and B.
 enum class AfterJoin {
   kReexamine,  // next pair is (joined entry, entry after it): it can keep growing
@@ -66,10 +89,10 @@ enum class AfterJoin {
 
 // One pass. Push gets the slots of the store's entries in text order (as
 // they come out of the previous pass); Finish ends the walk.
-template <class Rule, class Next>
+template <class Store, class Rule, class Next>
 class JoinStage {
  public:
-  JoinStage(TermStore& store, AfterJoin after, Rule rule, Next& next)
+  JoinStage(Store& store, AfterJoin after, Rule rule, Next& next)
       : m_store(store), m_after(after), m_rule(rule), m_next(next) {}
 
   void Push(std::size_t nSlot) {
@@ -83,7 +106,7 @@ class JoinStage {
       m_nA = nSlot;
       return;
     }
-    JoinPair(m_store[m_nA], m_store[nSlot], nKind);
+    JoinAt(m_store, m_nA, nSlot, nKind);
     if (m_after == AfterJoin::kReexamine) {
       m_nA = nSlot;
     } else {
@@ -100,7 +123,7 @@ class JoinStage {
 
  private:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  TermStore& m_store;
+  Store& m_store;
   AfterJoin m_after;
   Rule m_rule;
   Next& m_next;
@@ -109,10 +132,10 @@ class JoinStage {
 
 // The end of a chain of passes: compacts the store and shows each settled
 // entry, in text order, to onSettled.
-template <class OnSettled>
+template <class Store, class OnSettled>
 class SettledEntries {
  public:
-  SettledEntries(TermStore& store, OnSettled onSettled) : m_store(store), m_onSettled(onSettled) {}
+  SettledEntries(Store& store, OnSettled onSettled) : m_store(store), m_onSettled(onSettled) {}
 
   void Push(std::size_t nSlot) {
     if (m_nNext != nSlot) m_store[m_nNext] = std::move(m_store[nSlot]);
@@ -120,17 +143,17 @@ class SettledEntries {
     ++m_nNext;
   }
 
-  void Finish() { m_store.erase(m_store.begin() + static_cast<std::ptrdiff_t>(m_nNext), m_store.end()); }
+  void Finish() { KeepFirst(m_store, m_nNext); }
 
  private:
-  TermStore& m_store;
+  Store& m_store;
   OnSettled m_onSettled;
   std::size_t m_nNext = 0;  // the next free slot
 };
 
 // Feeds every entry of the store to the first pass of a chain.
-template <class Stage>
-void WalkStore(const TermStore& store, Stage& first) {
+template <class Store, class Stage>
+void WalkStore(const Store& store, Stage& first) {
   const std::size_t n = store.size();
   for (std::size_t i = 0; i < n; ++i) first.Push(i);
   first.Finish();

@@ -58,6 +58,18 @@ class OccurrenceList {
     }
   }
 
+  // Room for n records in all, so that appending up to n does not reallocate.
+  void reserve(std::size_t n) {
+    if (n <= 1 || (m_pMore && m_pMore->capacity() >= n)) return;
+    if (!m_pMore) {
+      m_pMore = std::make_unique<std::vector<TermOccurrence>>();
+      m_pMore->reserve(n);
+      if (m_nCount == 1) m_pMore->push_back(m_first);
+      return;
+    }
+    m_pMore->reserve(n);
+  }
+
   void clear() noexcept {
     m_pMore.reset();
     m_nCount = 0;

@@ -28,10 +28,14 @@ int CTermEngine::TrimPrefix(CTermEntry* pEntry) {
   return 1;
 }
 
-int TrimAllPrefixes(CTermEntry& entry) {
-  const std::u16string_view strText = entry.GetText();
+std::size_t TrimmedBeginningsLength(std::u16string_view text) noexcept {
   std::size_t nTotal = 0;
-  while (const int nCut = kBeginnings.LongestMatchCut(strText.substr(nTotal))) nTotal += static_cast<std::size_t>(nCut);
+  while (const int nCut = kBeginnings.LongestMatchCut(text.substr(nTotal))) nTotal += static_cast<std::size_t>(nCut);
+  return nTotal;
+}
+
+int TrimAllPrefixes(CTermEntry& entry) {
+  const std::size_t nTotal = TrimmedBeginningsLength(entry.GetText());
   if (nTotal != 0) CutFront(entry, static_cast<int>(nTotal));
   return static_cast<int>(nTotal);
 }

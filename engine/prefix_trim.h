@@ -2,9 +2,16 @@
 // row removes.
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
 #include "term_entry.h"
 
 namespace lexorin {
+
+// How many code units calling CTermEngine::TrimPrefix until it returns 0
+// removes from the start of an entry with this text.
+std::size_t TrimmedBeginningsLength(std::u16string_view text) noexcept;
 
 // Does what calling CTermEngine::TrimPrefix on the entry until it returns 0
 // does, with one erase at the end instead of one per call: linear in the

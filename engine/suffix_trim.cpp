@@ -1,4 +1,6 @@
 // Suffix trimming: one function-word ending off the end of an entry's text.
+#include "suffix_trim.h"
+
 #include "ending_rules.h"
 #include "term_engine.h"
 
@@ -16,6 +18,13 @@ int CTermEngine::TrimSuffix(CTermEntry* pEntry) {
   // Truncation in place: no reallocation, and the start (so the position) stays.
   strText.erase(strText.size() - static_cast<std::size_t>(nCut));
   return 1;
+}
+
+std::size_t TrimmedEndingsLength(std::u16string_view text) noexcept {
+  std::size_t nTotal = 0;
+  while (const int nCut = kEndings.LongestMatchCut(text.substr(0, text.size() - nTotal)))
+    nTotal += static_cast<std::size_t>(nCut);
+  return nTotal;
 }
 
 }  // namespace lexorin

@@ -33,6 +33,19 @@ class TextIndex {
     ++m_count;
   }
 
+  // Hints for a lookup to come, one step of it each, so that a batch of
+  // lookups waits on memory once rather than once per lookup per step:
+  // the text's home slot; the representative the home slot names, when its
+  // tag matches; that representative's text when it is not stored inline.
+  void PrefetchSlot(std::size_t nHash) const noexcept { __builtin_prefetch(&m_slots[nHash & m_mask]); }
+  const CTermEntry* PrefetchRepresentative(std::size_t nHash) const noexcept {
+    const Slot& slot = m_slots[static_cast<std::uint32_t>(nHash) & m_mask];
+    if (slot.indexPlusOne == 0 || slot.tag != static_cast<std::uint32_t>(nHash)) return nullptr;
+    const CTermEntry* pRep = &m_store[slot.indexPlusOne - 1];
+    __builtin_prefetch(pRep);
+    return pRep;
+  }
+
  private:
   struct Slot {
     std::uint32_t tag;
@@ -58,11 +71,10 @@ class TextIndex {
   std::size_t m_count = 0;
 };
 
-bool IsDroppedCandidate(const CTermEntry& entry) noexcept {
-  const int nKind = entry.GetKind();
+bool IsDroppedCandidate(int nKind, std::size_t nLength, int nFreq) noexcept {
   if (nKind == CC_OTHER || nKind == CC_HALF_DIGIT || nKind == CC_FULL_DIGIT) return true;
-  if (entry.GetLength() <= 1) return true;
-  return nKind == CC_HIRAGANA && entry.GetFreq() == 1;
+  if (nLength <= 1) return true;
+  return nKind == CC_HIRAGANA && nFreq == 1;
 }
 
 void MergeDuplicates(TermStore& store) {
@@ -70,6 +82,7 @@ void MergeDuplicates(TermStore& store) {
   store = TermStore();
   TermMerger merger(store);
   merger.Add(candidates);
+  merger.Finish();
   store.shrink_to_fit();
 }
 
@@ -77,21 +90,72 @@ TermMerger::TermMerger(TermStore& store) : m_store(store), m_pIndex(std::make_un
 
 TermMerger::~TermMerger() = default;
 
+template <class MakeEntry>
+void TermMerger::AddOne(std::u16string_view strText, std::size_t nHash, std::int32_t nPos, MakeEntry makeEntry) {
+  const std::size_t nRep = m_pIndex->Find(strText, nHash);
+  if (nRep != TextIndex::kNone) {
+    CTermEntry& rep = m_store[nRep];
+    rep.SetFreq(rep.GetFreq() + 1);
+    m_later.push_back({static_cast<std::uint32_t>(nRep), nPos});
+    return;
+  }
+  m_store.push_back(makeEntry());
+  m_pIndex->Insert(m_store.size() - 1, nHash);
+}
+
 void TermMerger::Add(TermStore& candidates) {
   const std::hash<std::u16string_view> hasher;
   for (CTermEntry& entry : candidates) {
     if (IsDroppedCandidate(entry)) continue;
-    const std::u16string_view strText = entry.GetText();
-    const std::size_t nHash = hasher(strText);
-    const std::size_t nRep = m_pIndex->Find(strText, nHash);
-    if (nRep != TextIndex::kNone) {
-      CTermEntry& rep = m_store[nRep];
-      rep.SetFreq(rep.GetFreq() + 1);
-      rep.m_arrOccur.push_back(entry.m_arrOccur.front());
-      continue;
-    }
-    m_store.push_back(std::move(entry));
-    m_pIndex->Insert(m_store.size() - 1, nHash);
+    AddOne(entry.GetText(), hasher(entry.GetText()), entry.m_arrOccur.front().nPos,
+           [&entry] { return std::move(entry); });
+  }
+}
+
+void TermMerger::Add(const CandidateBatch& candidates) {
+  const std::hash<std::u16string_view> hasher;
+  m_pending.clear();
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (IsDroppedCandidate(candidates[i])) continue;
+    const std::size_t nHash = hasher(candidates[i].GetText());
+    m_pending.push_back({nHash, i, nullptr});
+    m_pIndex->PrefetchSlot(nHash);
+  }
+  for (Pending& p : m_pending) p.pRep = m_pIndex->PrefetchRepresentative(p.nHash);
+  for (const Pending& p : m_pending)
+    if (p.pRep) __builtin_prefetch(p.pRep->GetText().data());
+  for (const Pending& p : m_pending) {
+    const Candidate& c = candidates[p.nCandidate];
+    AddOne(c.GetText(), p.nHash, c.nPos, [&c] {
+      CTermEntry entry;
+      entry.SetText(c.GetText());
+      entry.SetKind(c.GetKind());
+      entry.SetFreq(1);
+      entry.m_arrOccur.push_back(TermOccurrence{c.nPos});
+      return entry;
+    });
+  }
+}
+
+void TermMerger::Finish() {
+  if (m_later.empty()) return;
+  // Sort the later occurrences by representative, keeping their text order,
+  // by counting: each representative's run starts where the runs of the
+  // ones before it end.
+  std::vector<std::uint32_t> runStart(m_store.size() + 1, 0);
+  for (const LaterOccurrence& occ : m_later) ++runStart[occ.nRep + 1];
+  for (std::size_t i = 0; i < m_store.size(); ++i) runStart[i + 1] += runStart[i];
+  std::vector<std::int32_t> positions(m_later.size());
+  {
+    std::vector<std::uint32_t> next(runStart.begin(), runStart.end() - 1);
+    for (const LaterOccurrence& occ : m_later) positions[next[occ.nRep]++] = occ.nPos;
+  }
+  std::vector<LaterOccurrence>().swap(m_later);
+  for (std::size_t i = 0; i < m_store.size(); ++i) {
+    if (runStart[i + 1] == runStart[i]) continue;
+    OccurrenceList& list = m_store[i].m_arrOccur;
+    list.reserve(list.size() + (runStart[i + 1] - runStart[i]));
+    for (std::uint32_t k = runStart[i]; k < runStart[i + 1]; ++k) list.push_back(TermOccurrence{positions[k]});
   }
 }
 

@@ -2,8 +2,13 @@
 // candidates of equal text into one entry per text.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string_view>
+#include <vector>
 
+#include "candidate.h"
 #include "term_engine.h"
 
 namespace lexorin {
@@ -11,7 +16,11 @@ namespace lexorin {
 // Whether the duplicate merge drops an entry: kinds CC_OTHER, CC_HALF_DIGIT
 // and CC_FULL_DIGIT, texts shorter than two code units, and hiragana entries
 // of frequency 1 (at merge time, every hiragana entry).
-bool IsDroppedCandidate(const CTermEntry& entry) noexcept;
+bool IsDroppedCandidate(int nKind, std::size_t nLength, int nFreq) noexcept;
+inline bool IsDroppedCandidate(const CTermEntry& entry) noexcept {
+  return IsDroppedCandidate(entry.GetKind(), entry.GetLength(), entry.GetFreq());
+}
+inline bool IsDroppedCandidate(const Candidate& c) noexcept { return IsDroppedCandidate(c.GetKind(), c.GetLength(), 1); }
 
 // Merges a store in text order, one occurrence per entry, into one entry per
 // distinct text. The first surviving candidate of a text represents it and
@@ -22,9 +31,10 @@ void MergeDuplicates(TermStore& store);
 class TextIndex;
 
 // The same merge, fed in batches: candidates given in text order, in any
-// number of batches, leave the store that MergeDuplicates leaves for all of
-// them at once. Representatives move from a batch into the store; the rest
-// of the batch is left for the caller to clear.
+// number of batches and then Finish, leave the store that MergeDuplicates
+// leaves for all of them at once. Representatives move from a batch of
+// entries into the store, or are made from a batch of candidates; the rest
+// of a batch is left for the caller to clear.
 class TermMerger {
  public:
   explicit TermMerger(TermStore& store);  // store: empty, receives the result
@@ -33,10 +43,35 @@ class TermMerger {
   TermMerger& operator=(const TermMerger&) = delete;
 
   void Add(TermStore& candidates);
+  // A new representative gets an entry with a copy of the candidate's text.
+  void Add(const CandidateBatch& candidates);
+  // Gives every representative the occurrences of its later candidates.
+  void Finish();
 
  private:
+  // Looks up a surviving candidate: counts it to its representative, or
+  // adds the entry makeEntry() gives as a new one.
+  template <class MakeEntry>
+  void AddOne(std::u16string_view strText, std::size_t nHash, std::int32_t nPos, MakeEntry makeEntry);
+
+  // An occurrence of an existing representative, kept until Finish: the
+  // representatives are far apart in memory, and appending to each one's
+  // list as it comes would wait on memory at almost every candidate.
+  struct LaterOccurrence {
+    std::uint32_t nRep;
+    std::int32_t nPos;
+  };
+  // A surviving candidate of the batch being added, with its text's hash.
+  struct Pending {
+    std::size_t nHash;
+    std::size_t nCandidate;
+    const CTermEntry* pRep;  // a likely representative, or null
+  };
+
   TermStore& m_store;
   std::unique_ptr<TextIndex> m_pIndex;
+  std::vector<LaterOccurrence> m_later;
+  std::vector<Pending> m_pending;
 };
 
 }  // namespace lexorin

@@ -1,0 +1,96 @@
+// Candidates while the analysis runs: views of their texts rather than
+// entries that own them, so that the millions of candidates of a long text
+// cost no string each. Only the merge turns a distinct text into a store entry.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexorin {
+
+// One candidate: its text, kind and single occurrence. The text is a piece
+// of the source text for every run and for every join of neighbouring
+// pieces; a join of pieces that lie apart in the source (a word, two blanks,
+// a word: only the first blank belongs to the word before) or with the LF of
+// a delimiter run puts its text into a buffer of the batch instead.
+struct Candidate {
+  static constexpr std::int32_t kInSource = -1;  // pText points into the source text
+  static constexpr std::int32_t kFixed = -2;     // pText points to a constant
+
+  const char16_t* pText = nullptr;
+  std::uint32_t nLength = 0;
+  std::int32_t nPos = 0;                // the occurrence: index of the first code unit in the source
+  std::int32_t nKind = 0;
+  std::int32_t nBuffer = kInSource;     // else the index of the batch buffer holding the text
+
+  std::u16string_view GetText() const noexcept { return {pText, nLength}; }
+  int GetKind() const noexcept { return nKind; }
+  unsigned GetLength() const noexcept { return nLength; }
+};
+
+// The candidates of one piece of text, in text order, and the buffers of
+// the texts that are not pieces of the source. Buffers live in a deque, so
+// a text's address stays put while later buffers are added; Clear keeps
+// their capacity for the next batch.
+class CandidateBatch {
+ public:
+  Candidate& operator[](std::size_t i) noexcept { return m_items[i]; }
+  const Candidate& operator[](std::size_t i) const noexcept { return m_items[i]; }
+  std::size_t size() const noexcept { return m_items.size(); }
+  Candidate* begin() noexcept { return m_items.data(); }
+  Candidate* end() noexcept { return m_items.data() + m_items.size(); }
+  Candidate& back() noexcept { return m_items.back(); }
+  void reserve(std::size_t n) { m_items.reserve(n); }
+  void push_back(const Candidate& c) { m_items.push_back(c); }
+  // Keeps the first n candidates.
+  void Truncate(std::size_t n) { m_items.resize(n); }
+
+  void Clear() noexcept {
+    m_items.clear();
+    m_nBuffersUsed = 0;
+  }
+
+  // Joins candidate a into its right neighbour b, as JoinPair does for store
+  // entries: b's text becomes a's followed by b's, b takes kind nKind and a's
+  // occurrence.
+  void Join(std::size_t a, std::size_t b, int nKind) {
+    Candidate& ca = m_items[a];
+    Candidate& cb = m_items[b];
+    if (ca.nBuffer == Candidate::kInSource && cb.nBuffer == Candidate::kInSource && ca.pText + ca.nLength == cb.pText) {
+      cb.pText = ca.pText;  // neighbours in the source: the joined text is a piece of it too
+      cb.nLength += ca.nLength;
+    } else {
+      // a's buffer, if it has one, holds exactly its text (nothing is trimmed
+      // before the joining ends): grow it, so a chain of joins appends.
+      std::int32_t nBuffer = ca.nBuffer;
+      if (nBuffer < 0) {
+        nBuffer = NewBuffer();
+        m_buffers[static_cast<std::size_t>(nBuffer)].assign(ca.GetText());
+      }
+      std::u16string& text = m_buffers[static_cast<std::size_t>(nBuffer)];
+      text.append(cb.GetText());
+      cb.pText = text.data();
+      cb.nLength = static_cast<std::uint32_t>(text.size());
+      cb.nBuffer = nBuffer;
+    }
+    cb.nKind = nKind;
+    cb.nPos = ca.nPos;
+  }
+
+ private:
+  std::int32_t NewBuffer() {
+    if (m_nBuffersUsed == m_buffers.size()) m_buffers.emplace_back();
+    m_buffers[m_nBuffersUsed].clear();
+    return static_cast<std::int32_t>(m_nBuffersUsed++);
+  }
+
+  std::vector<Candidate> m_items;
+  std::deque<std::u16string> m_buffers;
+  std::size_t m_nBuffersUsed = 0;
+};
+
+}  // namespace lexorin
