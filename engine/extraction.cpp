@@ -1,6 +1,12 @@
 // Analyze: classification, run split, joining, trimming and the merge,
-// segment by segment.
+// segment by segment, in pieces of the text at the same time.
+#include "extraction.h"
+
+#include <algorithm>
 #include <cstddef>
+#include <future>
+#include <thread>
+#include <vector>
 
 #include "candidate.h"
 #include "join_passes.h"
@@ -25,7 +31,7 @@ constexpr std::size_t kSegmentUnits = 2048;
 // kanji one.
 class RunSplitter {
  public:
-  RunSplitter(const std::u16string& strSource, CandidateBatch& batch) : m_src(strSource), m_batch(batch) {}
+  RunSplitter(std::u16string_view strSource, CandidateBatch& batch) : m_src(strSource), m_batch(batch) {}
 
   void Emit(std::size_t nStart, std::size_t nEnd, int nClass, bool bWithBlank) {
     static constexpr char16_t kLineFeed[] = u"\n";
@@ -51,7 +57,7 @@ class RunSplitter {
   }
 
  private:
-  const std::u16string& m_src;
+  std::u16string_view m_src;
   CandidateBatch& m_batch;
 };
 
@@ -65,51 +71,30 @@ void TrimCandidate(Candidate& c) {
   c.nPos += static_cast<std::int32_t>(nCut);
 }
 
-}  // namespace
+// Whether a piece of the text may start at nPos: where a delimiter run ends.
+bool IsPieceStart(std::u16string_view strText, std::size_t nPos) {
+  return ClassOf(strText[nPos - 1]) == CC_DELIM && ClassOf(strText[nPos]) != CC_DELIM;
+}
 
-int CTermEngine::Analyze(int bKeyPhrase) {
-  ClearRuleVerdicts();  // the store is about to be rebuilt
-  // Each code unit is classified as the run split reaches it; no class list
-  // of the whole text is kept.
-  m_lstClass.clear();
-  m_lstClass.shrink_to_fit();
-
-  // Joining (join_passes.h), then trimming: all endings off, then all
-  // leading words. Trimming looks at nothing but the entry itself, so each
-  // entry is trimmed as soon as the joining has settled it; the result is
-  // that of trimming after all joins. An entry the merge drops whatever its
-  // text (by kind, or already too short) stays dropped after trimming, which
-  // keeps kind and frequency and only shortens, so it is not trimmed at all.
-  const std::size_t nLen = m_strSource.size();
-  if (nLen == 0) {
-    // No text: the store, normally empty here, goes through the later steps as it is.
-    JoinCandidates(m_lstTerms, bKeyPhrase, [this](CTermEntry& entry) {
-      if (IsDroppedCandidate(entry)) return;
-      while (TrimSuffix(&entry)) {
-      }
-      TrimAllPrefixes(entry);  // TrimPrefix until it returns 0, in one erase
-    });
-    MergeDuplicates(m_lstTerms);
-    return 1;
-  }
-
-  // The text goes through run split, joining, trimming and merge one segment
-  // at a time, so the candidates of a long text never exist all at once: the
-  // working set stays in the caches and memory stays near the size of the
-  // result. A segment ends where a delimiter run ends. No join takes a
-  // delimiter entry (its text is one LF) on either side, and a kanji run
-  // after it has no お or ご to take, so cutting there gives the candidates,
-  // in the order, of one pass over the whole text.
-  m_lstTerms.clear();
-  m_lstTerms.shrink_to_fit();
-  // Room for more distinct terms than texts usually hold (one in fifty code
-  // units on the benchmark corpus), so that the store is rarely moved while
-  // it grows; pages of the room that stay unused are never touched.
-  m_lstTerms.reserve(nLen / 16 + 64);
-  TermMerger merger(m_lstTerms);
+// Run split, joining, trimming and the merge of strText[nBegin, nEnd) into
+// the merger's store, one segment at a time. The text goes through them a
+// segment at a time, so the candidates of a long text never exist all at
+// once: the working set stays in the caches and memory stays near the size
+// of the result. A segment (and a piece) ends where a delimiter run ends. No
+// join takes a delimiter entry (its text is one LF) on either side, and a
+// kanji run after it has no お or ご to take, so cutting there gives the
+// candidates, in the order, of one pass over the whole text.
+void ExtractPiece(std::u16string_view strText, std::size_t nBegin, std::size_t nEnd, int bKeyPhrase,
+                  TermMerger& merger) {
   CandidateBatch segment;
   segment.reserve(kSegmentUnits);
-  RunSplitter splitter(m_strSource, segment);
+  RunSplitter splitter(strText, segment);
+  // Joining (join_passes.h), then trimming: all endings off, then all
+  // leading words. Trimming looks at nothing but the candidate itself, so
+  // each one is trimmed as soon as the joining has settled it; the result is
+  // that of trimming after all joins. A candidate the merge drops whatever
+  // its text (by kind, or already too short) stays dropped after trimming,
+  // which keeps kind and frequency and only shortens, so it is not trimmed.
   auto joinTrimMerge = [bKeyPhrase, &segment, &merger] {
     JoinCandidates(segment, bKeyPhrase, [](Candidate& c) {
       if (!IsDroppedCandidate(c)) TrimCandidate(c);
@@ -117,12 +102,12 @@ int CTermEngine::Analyze(int bKeyPhrase) {
     merger.Add(segment);
     segment.Clear();
   };
-  const char16_t* pText = m_strSource.data();
-  std::size_t nStart = 0;  // of the current run
-  int nClass = ClassifyChar(pText[0]);
-  std::size_t nSegmentEnd = kSegmentUnits;
-  for (std::size_t i = 1; i < nLen; ++i) {
-    const int c = ClassifyChar(pText[i]);
+  const char16_t* pText = strText.data();
+  std::size_t nStart = nBegin;  // of the current run
+  int nClass = ClassOf(pText[nBegin]);
+  std::size_t nSegmentEnd = nBegin + kSegmentUnits;
+  for (std::size_t i = nBegin + 1; i < nEnd; ++i) {
+    const int c = ClassOf(pText[i]);
     if (c == nClass) continue;
     // The blank that ends a run belongs to it and also starts the next run.
     if (nClass != CC_BLANK) splitter.Emit(nStart, i, nClass, c == CC_BLANK);
@@ -133,10 +118,81 @@ int CTermEngine::Analyze(int bKeyPhrase) {
     nStart = i;
     nClass = c;
   }
-  if (nClass != CC_BLANK) splitter.Emit(nStart, nLen, nClass, false);
+  // The end of a piece is the end of a delimiter run or of the text: no blank follows.
+  if (nClass != CC_BLANK) splitter.Emit(nStart, nEnd, nClass, false);
   joinTrimMerge();
   merger.Finish();
+}
+
+// Room for more distinct terms than texts usually hold (one in fifty code
+// units on the benchmark corpus), so that a store is rarely moved while it
+// grows; pages of the room that stay unused are never touched.
+void ReserveStore(TermStore& store, std::size_t nUnits) { store.reserve(nUnits / 16 + 64); }
+
+}  // namespace
+
+std::size_t AnalysisPartCount(std::size_t nLength) {
+  const std::size_t nCores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
+  return std::clamp<std::size_t>(nLength / kMinPartUnits, 1, nCores);
+}
+
+void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nParts, std::size_t nMinPartUnits,
+                  TermStore& store) {
+  const std::size_t nLen = strText.size();
+  // Piece boundaries: near equal shares, each moved forward to the end of a delimiter run.
+  std::vector<std::size_t> bounds{0};
+  for (std::size_t k = 1; k < nParts; ++k) {
+    std::size_t nPos = std::max(nLen / nParts * k, bounds.back() + std::max<std::size_t>(nMinPartUnits, 1));
+    while (nPos < nLen && !IsPieceStart(strText, nPos)) ++nPos;
+    if (nPos >= nLen) break;
+    bounds.push_back(nPos);
+  }
+  bounds.push_back(nLen);
+
+  store.clear();
+  store.shrink_to_fit();
+  ReserveStore(store, bounds[1]);
+  TermMerger merger(store);
+  // Pieces after the first are analysed on threads of their own into stores
+  // of their own, then added to the first piece's store in text order.
+  std::vector<std::future<TermStore>> later;
+  for (std::size_t k = 1; k + 1 < bounds.size(); ++k) {
+    later.push_back(std::async(std::launch::async, [strText, bKeyPhrase, nBegin = bounds[k], nEnd = bounds[k + 1]] {
+      TermStore piece;
+      ReserveStore(piece, nEnd - nBegin);
+      TermMerger pieceMerger(piece);
+      ExtractPiece(strText, nBegin, nEnd, bKeyPhrase, pieceMerger);
+      return piece;
+    }));
+  }
+  ExtractPiece(strText, bounds[0], bounds[1], bKeyPhrase, merger);
+  for (std::future<TermStore>& piece : later) {
+    TermStore entries = piece.get();
+    merger.AddMerged(entries);
+  }
+}
+
+int CTermEngine::Analyze(int bKeyPhrase) {
+  ClearRuleVerdicts();  // the store is about to be rebuilt
+  // Each code unit is classified as the run split reaches it; no class list
+  // of the whole text is kept.
+  m_lstClass.clear();
+  m_lstClass.shrink_to_fit();
+
+  if (m_strSource.empty()) {
+    // No text: the store, normally empty here, goes through the later steps as it is.
+    JoinCandidates(m_lstTerms, bKeyPhrase, [this](CTermEntry& entry) {
+      if (IsDroppedCandidate(entry)) return;
+      while (TrimSuffix(&entry)) {
+      }
+      TrimAllPrefixes(entry);  // TrimPrefix until it returns 0, in one erase
+    });
+    MergeDuplicates(m_lstTerms);
+    return 1;
+  }
+  ExtractTerms(m_strSource, bKeyPhrase, AnalysisPartCount(m_strSource.size()), kMinPartUnits, m_lstTerms);
   return 1;
 }
 
 }  // namespace lexorin
+

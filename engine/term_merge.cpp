@@ -137,6 +137,23 @@ void TermMerger::Add(const CandidateBatch& candidates) {
   }
 }
 
+void TermMerger::AddMerged(TermStore& later) {
+  const std::hash<std::u16string_view> hasher;
+  for (CTermEntry& entry : later) {
+    const std::size_t nHash = hasher(entry.GetText());
+    const std::size_t nRep = m_pIndex->Find(entry.GetText(), nHash);
+    if (nRep == TextIndex::kNone) {
+      m_store.push_back(std::move(entry));
+      m_pIndex->Insert(m_store.size() - 1, nHash);
+      continue;
+    }
+    CTermEntry& rep = m_store[nRep];
+    rep.SetFreq(rep.GetFreq() + entry.GetFreq());
+    rep.m_arrOccur.reserve(rep.m_arrOccur.size() + entry.m_arrOccur.size());
+    for (const TermOccurrence& occ : entry.m_arrOccur) rep.m_arrOccur.push_back(occ);
+  }
+}
+
 void TermMerger::Finish() {
   if (m_later.empty()) return;
   // Sort the later occurrences by representative, keeping their text order,

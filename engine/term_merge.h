@@ -47,6 +47,10 @@ class TermMerger {
   void Add(const CandidateBatch& candidates);
   // Gives every representative the occurrences of its later candidates.
   void Finish();
+  // After Finish: adds the merged store of a text that follows all text
+  // added so far. Its entries move into the store or add their frequency
+  // and occurrences to the representative of their text.
+  void AddMerged(TermStore& later);
 
  private:
   // Looks up a surviving candidate: counts it to its representative, or
