@@ -1,10 +1,52 @@
 #include "term_merge.h"
 
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <utility>
 
 namespace lexorin {
+namespace {
+
+// The hash of a text for the index: eight bytes at a time, each multiplied
+// in and folded; quicker than std::hash on the short texts that make up
+// most candidates, and well spread over the low 32 bits, which place a text
+// in the index and tag its slot.
+std::size_t TextHash(std::u16string_view text) noexcept {
+  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
+  std::size_t n = text.size() * sizeof(char16_t);
+  std::uint64_t h = n * kMul;
+  auto mix = [&h](std::uint64_t w) {
+    h = (h ^ w) * kMul;
+    h ^= h >> 29;
+  };
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    mix(w);
+  }
+  if (n != 0) {
+    // Two, four or six bytes left.
+    std::uint64_t w = 0;
+    if (n >= 4) {
+      std::uint32_t w4;
+      std::memcpy(&w4, p, 4);
+      w = w4;
+      p += 4;
+      n -= 4;
+    }
+    if (n != 0) {
+      std::uint16_t w2;
+      std::memcpy(&w2, p, 2);
+      w |= static_cast<std::uint64_t>(w2) << 32;
+    }
+    mix(w ^ (std::uint64_t{1} << 63));
+  }
+  h *= 0xBF58476D1CE4E5B9ull;
+  return static_cast<std::size_t>(h ^ (h >> 32));
+}
+
+}  // namespace
 
 // Open-addressing index from a text to the position of its representative in
 // the store. Keys live in the store itself and are compared there by
@@ -104,26 +146,22 @@ void TermMerger::AddOne(std::u16string_view strText, std::size_t nHash, std::int
 }
 
 void TermMerger::Add(TermStore& candidates) {
-  const std::hash<std::u16string_view> hasher;
   for (CTermEntry& entry : candidates) {
     if (IsDroppedCandidate(entry)) continue;
-    AddOne(entry.GetText(), hasher(entry.GetText()), entry.m_arrOccur.front().nPos,
+    AddOne(entry.GetText(), TextHash(entry.GetText()), entry.m_arrOccur.front().nPos,
            [&entry] { return std::move(entry); });
   }
 }
 
 void TermMerger::Add(const CandidateBatch& candidates) {
-  const std::hash<std::u16string_view> hasher;
   m_pending.clear();
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     if (IsDroppedCandidate(candidates[i])) continue;
-    const std::size_t nHash = hasher(candidates[i].GetText());
+    const std::size_t nHash = TextHash(candidates[i].GetText());
     m_pending.push_back({nHash, i, nullptr});
     m_pIndex->PrefetchSlot(nHash);
   }
-  for (Pending& p : m_pending) p.pRep = m_pIndex->PrefetchRepresentative(p.nHash);
-  for (const Pending& p : m_pending)
-    if (p.pRep) __builtin_prefetch(p.pRep->GetText().data());
+  PrefetchPending();
   for (const Pending& p : m_pending) {
     const Candidate& c = candidates[p.nCandidate];
     AddOne(c.GetText(), p.nHash, c.nPos, [&c] {
@@ -138,20 +176,35 @@ void TermMerger::Add(const CandidateBatch& candidates) {
 }
 
 void TermMerger::AddMerged(TermStore& later) {
-  const std::hash<std::u16string_view> hasher;
-  for (CTermEntry& entry : later) {
-    const std::size_t nHash = hasher(entry.GetText());
-    const std::size_t nRep = m_pIndex->Find(entry.GetText(), nHash);
-    if (nRep == TextIndex::kNone) {
-      m_store.push_back(std::move(entry));
-      m_pIndex->Insert(m_store.size() - 1, nHash);
-      continue;
+  constexpr std::size_t kChunk = 512;  // lookups prefetched together
+  for (std::size_t nChunk = 0; nChunk < later.size(); nChunk += kChunk) {
+    m_pending.clear();
+    for (std::size_t i = nChunk; i < later.size() && i < nChunk + kChunk; ++i) {
+      const std::size_t nHash = TextHash(later[i].GetText());
+      m_pending.push_back({nHash, i, nullptr});
+      m_pIndex->PrefetchSlot(nHash);
     }
-    CTermEntry& rep = m_store[nRep];
-    rep.SetFreq(rep.GetFreq() + entry.GetFreq());
-    rep.m_arrOccur.reserve(rep.m_arrOccur.size() + entry.m_arrOccur.size());
-    for (const TermOccurrence& occ : entry.m_arrOccur) rep.m_arrOccur.push_back(occ);
+    PrefetchPending();
+    for (const Pending& p : m_pending) {
+      CTermEntry& entry = later[p.nCandidate];
+      const std::size_t nRep = m_pIndex->Find(entry.GetText(), p.nHash);
+      if (nRep == TextIndex::kNone) {
+        m_store.push_back(std::move(entry));
+        m_pIndex->Insert(m_store.size() - 1, p.nHash);
+        continue;
+      }
+      CTermEntry& rep = m_store[nRep];
+      rep.SetFreq(rep.GetFreq() + entry.GetFreq());
+      rep.m_arrOccur.reserve(rep.m_arrOccur.size() + entry.m_arrOccur.size());
+      for (const TermOccurrence& occ : entry.m_arrOccur) rep.m_arrOccur.push_back(occ);
+    }
   }
+}
+
+void TermMerger::PrefetchPending() {
+  for (Pending& p : m_pending) p.pRep = m_pIndex->PrefetchRepresentative(p.nHash);
+  for (const Pending& p : m_pending)
+    if (p.pRep) __builtin_prefetch(p.pRep->GetText().data());
 }
 
 void TermMerger::Finish() {

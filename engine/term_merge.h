@@ -57,6 +57,10 @@ class TermMerger {
   // adds the entry makeEntry() gives as a new one.
   template <class MakeEntry>
   void AddOne(std::u16string_view strText, std::size_t nHash, std::int32_t nPos, MakeEntry makeEntry);
+  // Prefetches, for each lookup of m_pending, what it will read, in steps
+  // over all of them, so that a batch of lookups waits on memory once
+  // rather than once per lookup per step.
+  void PrefetchPending();
 
   // An occurrence of an existing representative, kept until Finish: the
   // representatives are far apart in memory, and appending to each one's
@@ -65,7 +69,8 @@ class TermMerger {
     std::uint32_t nRep;
     std::int32_t nPos;
   };
-  // A surviving candidate of the batch being added, with its text's hash.
+  // A lookup to come: a surviving candidate of the batch being added (or
+  // an entry of a merged store), with its text's hash.
   struct Pending {
     std::size_t nHash;
     std::size_t nCandidate;
