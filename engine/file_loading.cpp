@@ -1,77 +1,20 @@
 // Loading a UTF-16LE text file with the mark FF FE into the engine.
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstddef>
-#include <iterator>
-#include <span>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "huge_pages.h"
 #include "term_engine.h"
 
 namespace lexorin {
 namespace {
 
-// Reads a file through a buffer as little-endian code units.
-class CodeUnitReader {
- public:
-  explicit CodeUnitReader(int fd) : m_fd(fd) {}
-
-  // false at the end of the file (a final odd byte is dropped) or on a read
-  // error, which Failed() then reports.
-  bool Next(char16_t* pUnit) {
-    unsigned char bytes[2];
-    for (unsigned char& b : bytes) {
-      if (m_nPos == m_nFilled && !Refill()) return false;
-      b = m_buffer[m_nPos++];
-    }
-    *pUnit = static_cast<char16_t>(bytes[0] | (bytes[1] << 8));
-    return true;
-  }
-
-  // Up to nMax code units into pOut, as many as the file still holds; 0 at
-  // the end or on a read error. Whole buffers at a time, so loading costs
-  // one pass over the bytes rather than a call per byte.
-  std::size_t NextUnits(char16_t* pOut, std::size_t nMax) {
-    std::size_t n = 0;
-    while (n < nMax) {
-      const std::size_t nWhole = (m_nFilled - m_nPos) / 2;
-      if (nWhole == 0) {
-        // A code unit split across two reads, or the end.
-        if (!Next(pOut + n)) break;
-        ++n;
-        continue;
-      }
-      const std::size_t nTake = nWhole < nMax - n ? nWhole : nMax - n;
-      const unsigned char* pBytes = m_buffer + m_nPos;
-      for (std::size_t k = 0; k < nTake; ++k)
-        pOut[n + k] = static_cast<char16_t>(pBytes[2 * k] | (pBytes[2 * k + 1] << 8));
-      n += nTake;
-      m_nPos += 2 * nTake;
-    }
-    return n;
-  }
-
-  bool Failed() const noexcept { return m_bFailed; }
-
- private:
-  bool Refill() {
-    ssize_t n;
-    do {
-      n = ::read(m_fd, m_buffer, sizeof m_buffer);
-    } while (n < 0 && errno == EINTR);
-    if (n < 0) m_bFailed = true;
-    m_nPos = 0;
-    m_nFilled = n > 0 ? static_cast<std::size_t>(n) : 0;
-    return m_nFilled != 0;
-  }
-
-  int m_fd;
-  unsigned char m_buffer[1 << 16];
-  std::size_t m_nPos = 0;
-  std::size_t m_nFilled = 0;
-  bool m_bFailed = false;
-};
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "code units are read as little-endian and swapped on big-endian hosts only");
 
 // Closes the descriptor on every way out.
 class FileDescriptor {
@@ -88,6 +31,43 @@ class FileDescriptor {
   int m_fd;
 };
 
+// Reads up to nMax bytes, fewer only at the end of the file; -1 on a read error.
+ssize_t ReadUpTo(int fd, void* pOut, std::size_t nMax) {
+  std::size_t nDone = 0;
+  while (nDone < nMax) {
+    const ssize_t n = ::read(fd, static_cast<char*>(pOut) + nDone, nMax - nDone);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    nDone += static_cast<std::size_t>(n);
+  }
+  return static_cast<ssize_t>(nDone);
+}
+
+// Reads the rest of the file as raw bytes straight into the storage of
+// strText, which ends up holding its whole code units (a final odd byte is
+// dropped). nExpected is the number of bytes the file is thought to hold
+// still; the storage grows if it holds more. false on a read error.
+bool ReadCodeUnits(int fd, std::size_t nExpected, std::u16string& strText) {
+  // One spare unit, so that a file of the expected size ends with room left
+  // and the read that sees its end needs no growth.
+  std::size_t nUnits = nExpected / 2 + 1;
+  ReserveHugePages(strText, nUnits);
+  std::size_t nBytes = 0;
+  for (;;) {
+    strText.resize(nUnits);
+    const ssize_t n = ReadUpTo(fd, reinterpret_cast<char*>(strText.data()) + nBytes, 2 * nUnits - nBytes);
+    if (n < 0) return false;
+    nBytes += static_cast<std::size_t>(n);
+    if (nBytes < 2 * nUnits) break;  // the end of the file
+    nUnits += std::max<std::size_t>(nUnits, 1 << 15);  // more than the size said: a pipe, or a growing file
+  }
+  strText.resize(nBytes / 2);
+  if constexpr (std::endian::native == std::endian::big)
+    for (char16_t& u : strText) u = static_cast<char16_t>((u >> 8) | (u << 8));
+  return true;
+}
+
 }  // namespace
 
 CTermEngine::LoadStatus CTermEngine::LoadFile(const std::filesystem::path& path) {
@@ -97,30 +77,20 @@ CTermEngine::LoadStatus CTermEngine::LoadFile(const std::filesystem::path& path)
   struct stat info {};
   if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode)) return LOAD_CANNOT_OPEN;
 
-  CodeUnitReader reader(file.get());
-  char16_t unit = 0;
-  if (!reader.Next(&unit)) return reader.Failed() ? LOAD_CANNOT_OPEN : LOAD_NOT_UTF16LE;
-  if (unit != 0xFEFF) return LOAD_NOT_UTF16LE;
+  unsigned char mark[2];
+  const ssize_t nMark = ReadUpTo(file.get(), mark, sizeof mark);
+  if (nMark < 0) return LOAD_CANNOT_OPEN;
+  if (nMark < 2 || mark[0] != 0xFF || mark[1] != 0xFE) return LOAD_NOT_UTF16LE;
 
-  std::u16string strText;
-  m_strWork.clear();
-  if (S_ISREG(info.st_mode) && info.st_size > 2) {
-    strText.reserve(static_cast<std::size_t>(info.st_size - 2) / 2);
-    m_strWork.reserve(strText.capacity());
-  }
-  char16_t units[4096];
-  while (const std::size_t n = reader.NextUnits(units, std::size(units))) {
-    strText.append(units, n);
-    for (char16_t& u : std::span(units, n))
-      if (u == u'\r' || u == u'\n') u = u' ';
-    m_strWork.append(units, n);
-  }
-  if (reader.Failed()) {
+  const std::size_t nExpected =
+      S_ISREG(info.st_mode) && info.st_size > 2 ? static_cast<std::size_t>(info.st_size - 2) : 0;
+  if (!ReadCodeUnits(file.get(), nExpected, m_strSource)) {
     // A read error part-way would silently cut the text: refuse the file.
+    m_strSource.clear();
     m_strWork.clear();
     return LOAD_CANNOT_OPEN;
   }
-  m_strSource = std::move(strText);
+  FillWorkCopy();
   return LOAD_OK;
 }
 

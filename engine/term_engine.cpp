@@ -2,8 +2,10 @@
 #include "term_engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "exclusion_rules.h"
+#include "huge_pages.h"
 
 namespace lexorin {
 
@@ -25,10 +27,30 @@ int CTermEngine::Reset() {
 
 void CTermEngine::SetText(std::u16string_view strText) {
   Reset();
+  ReserveHugePages(m_strSource, strText.size());
   m_strSource.assign(strText);
-  m_strWork.assign(strText);
-  std::replace(m_strWork.begin(), m_strWork.end(), u'\r', u' ');
-  std::replace(m_strWork.begin(), m_strWork.end(), u'\n', u' ');
+  FillWorkCopy();
+}
+
+void CTermEngine::SetText(std::u16string&& strText) {
+  std::u16string strTaken = std::move(strText);  // safe even for m_strSource itself
+  Reset();
+  m_strSource = std::move(strTaken);
+  FillWorkCopy();
+}
+
+void CTermEngine::FillWorkCopy() {
+  m_strWork.clear();  // nothing of the old text to keep if the storage moves
+  ReserveHugePages(m_strWork, m_strSource.size());
+  // One pass through a small buffer: the source is read once and the working
+  // copy written once.
+  char16_t units[4096];
+  for (std::size_t nPos = 0; nPos < m_strSource.size(); nPos += std::size(units)) {
+    const std::size_t n = std::min(std::size(units), m_strSource.size() - nPos);
+    const char16_t* pSource = m_strSource.data() + nPos;
+    for (std::size_t k = 0; k < n; ++k) units[k] = pSource[k] == u'\r' || pSource[k] == u'\n' ? u' ' : pSource[k];
+    m_strWork.append(units, n);
+  }
 }
 
 }  // namespace lexorin

@@ -89,6 +89,9 @@ class CTermEngine {
   // Reset, then store the text as the source text and as the working copy
   // with every CR and LF replaced by a space. Does not analyse.
   void SetText(std::u16string_view strText);
+  void SetText(const char16_t* pszText) { SetText(std::u16string_view(pszText)); }
+  // The same, taking the text over as the source text without copying it.
+  void SetText(std::u16string&& strText);
 
   // The CharClass of one code unit (reads no engine state).
   static int ClassifyChar(const char16_t& u) noexcept { return ClassOf(u); }
@@ -175,6 +178,9 @@ class CTermEngine {
   TermView m_arrDisplayed;                // m_arrFiltered minus excluded entries
 
  private:
+  // Rebuilds m_strWork from m_strSource.
+  void FillWorkCopy();
+
   bool SearchRule(const boost::wregex& re, std::u16string_view strText) const;
   // GetContextLine, appended to out.
   void AppendContextLine(std::u16string& out, const CTermEntry* pEntry, int nOccur, int nLength) const;

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include "messages.h"
 #include "term_engine.h"
@@ -73,6 +75,22 @@ TEST_F(LoadFileTest, TextLongerThanTheReadBuffer) {
   std::u16string text;
   for (int i = 0; i < 200'000; ++i) text += static_cast<char16_t>(i % 1009 == 0 ? u'\n' : i % 983 == 0 ? u'\r' : 0x4E00 + i % 5000);
   ASSERT_EQ(engine.LoadFile(Write("longer.txt", Utf16Le(text) + "!")), CTermEngine::LOAD_OK);
+  EXPECT_EQ(engine.m_strSource, text);
+  CTermEngine byText;
+  byText.SetText(text);
+  EXPECT_EQ(engine.m_strWork, byText.m_strWork);
+}
+
+// A pipe has no size to read into: the text grows as it arrives.
+TEST_F(LoadFileTest, PipeOfUnknownLength) {
+  std::u16string text;
+  for (int i = 0; i < 100'000; ++i) text += static_cast<char16_t>(i % 499 == 0 ? u'\r' : 0x3040 + i % 90);
+  const fs::path fifo = dir / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << Utf16Le(text) << "!"; });
+  const CTermEngine::LoadStatus nStatus = engine.LoadFile(fifo);
+  writer.join();
+  ASSERT_EQ(nStatus, CTermEngine::LOAD_OK);
   EXPECT_EQ(engine.m_strSource, text);
   CTermEngine byText;
   byText.SetText(text);

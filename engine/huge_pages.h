@@ -1,0 +1,25 @@
+// Backing large buffers with transparent huge pages.
+#pragma once
+
+#include <cstddef>
+
+namespace lexorin {
+
+// Asks the system to back the whole 2 MB pages inside [p, p + nBytes) with
+// transparent huge pages. Filling a fresh buffer of tens of megabytes costs
+// one page fault per 4 KB page otherwise, and faults are slow on virtual
+// machines. Call it right after reserving the buffer and before writing to
+// it. Only advice: harmless on any range (a small or unaligned one holds no
+// whole huge page and is left alone), and a no-op where the system has no
+// such advice or refuses it.
+void AdviseHugePages(void* p, std::size_t nBytes) noexcept;
+
+// Reserves room for at least nCount elements in a string or vector and
+// advises huge pages for its storage.
+template <typename Container>
+void ReserveHugePages(Container& c, std::size_t nCount) {
+  c.reserve(nCount);
+  AdviseHugePages(c.data(), c.capacity() * sizeof(*c.data()));
+}
+
+}  // namespace lexorin
