@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "candidate.h"
+#include "huge_pages.h"
 #include "join_passes.h"
 #include "prefix_trim.h"
 #include "suffix_trim.h"
@@ -126,8 +127,9 @@ void ExtractPiece(std::u16string_view strText, std::size_t nBegin, std::size_t n
 
 // Room for more distinct terms than texts usually hold (one in fifty code
 // units on the benchmark corpus), so that a store is rarely moved while it
-// grows; pages of the room that stay unused are never touched.
-void ReserveStore(TermStore& store, std::size_t nUnits) { store.reserve(nUnits / 16 + 64); }
+// grows; pages of the room that stay unused are never touched. Huge pages:
+// the merge reads representatives all over the store.
+void ReserveStore(TermStore& store, std::size_t nUnits) { ReserveHugePages(store, nUnits / 16 + 64); }
 
 }  // namespace
 

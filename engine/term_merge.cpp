@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "huge_pages.h"
+
 namespace lexorin {
 namespace {
 
@@ -101,7 +103,12 @@ class TextIndex {
   }
 
   void Rehash(std::size_t nSize) {
-    std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(nSize, Slot{0, 0}));
+    // Lookups land anywhere in the table: on huge pages they miss the
+    // address translation caches far less often.
+    std::vector<Slot> slots;
+    ReserveHugePages(slots, nSize);
+    slots.assign(nSize, Slot{0, 0});
+    std::vector<Slot> old = std::exchange(m_slots, std::move(slots));
     m_mask = nSize - 1;
     for (const Slot& slot : old)
       if (slot.indexPlusOne != 0) Place(slot);
