@@ -139,6 +139,8 @@ TermMerger::TermMerger(TermStore& store) : m_store(store), m_pIndex(std::make_un
 
 TermMerger::~TermMerger() = default;
 
+void TermMerger::Expect(std::size_t nCandidates) { ReserveHugePages(m_later, m_later.size() + nCandidates); }
+
 template <class MakeEntry>
 void TermMerger::AddOne(std::u16string_view strText, std::size_t nHash, std::int32_t nPos, MakeEntry makeEntry) {
   const std::size_t nRep = m_pIndex->Find(strText, nHash);

@@ -42,6 +42,10 @@ class TermMerger {
   TermMerger(const TermMerger&) = delete;
   TermMerger& operator=(const TermMerger&) = delete;
 
+  // Makes room for about this many candidates to come, so that the
+  // merge's own records are not moved while they grow.
+  void Expect(std::size_t nCandidates);
+
   void Add(TermStore& candidates);
   // A new representative gets an entry with a copy of the candidate's text.
   void Add(const CandidateBatch& candidates);
