@@ -3,7 +3,9 @@
 #include "extraction.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <future>
 #include <thread>
 #include <vector>
@@ -24,6 +26,8 @@ constexpr char16_t kHonorificGo = u'ご';
 // About how many code units the analysis takes at a time: some hundreds of
 // candidates, which stay in the processor's caches.
 constexpr std::size_t kSegmentUnits = 2048;
+// Code units classified together by the run split: one bit each in a word.
+constexpr std::size_t kBlockUnits = 64;
 
 // Cuts the source text into maximal runs of one class and appends one
 // candidate per run that is not blank. The first blank after a run ends its
@@ -108,17 +112,33 @@ void ExtractPiece(std::u16string_view strText, std::size_t nBegin, std::size_t n
   std::size_t nStart = nBegin;  // of the current run
   int nClass = ClassOf(pText[nBegin]);
   std::size_t nSegmentEnd = nBegin + kSegmentUnits;
-  for (std::size_t i = nBegin + 1; i < nEnd; ++i) {
-    const int c = ClassOf(pText[i]);
-    if (c == nClass) continue;
-    // The blank that ends a run belongs to it and also starts the next run.
-    if (nClass != CC_BLANK) splitter.Emit(nStart, i, nClass, c == CC_BLANK);
-    if (nClass == CC_DELIM && i >= nSegmentEnd) {
-      joinTrimMerge();
-      nSegmentEnd = i + kSegmentUnits;
+  // Code units are classified a block at a time into a bit mask of the run
+  // starts, without a branch; the runs are then visited bit by bit. A loop
+  // that branched on every code unit would guess wrong at almost every run
+  // start, as runs of Japanese text are two or three code units long.
+  std::uint8_t classes[kBlockUnits];
+  for (std::size_t nBlock = nBegin + 1; nBlock < nEnd; nBlock += kBlockUnits) {
+    const std::size_t nUnits = std::min(kBlockUnits, nEnd - nBlock);
+    std::uint64_t starts = 0;
+    std::uint8_t prev = static_cast<std::uint8_t>(ClassOf(pText[nBlock - 1]));
+    for (std::size_t k = 0; k < nUnits; ++k) {
+      const std::uint8_t c = static_cast<std::uint8_t>(ClassOf(pText[nBlock + k]));
+      starts |= static_cast<std::uint64_t>(c != prev) << k;
+      classes[k] = prev = c;
     }
-    nStart = i;
-    nClass = c;
+    for (; starts != 0; starts &= starts - 1) {
+      const std::size_t k = static_cast<std::size_t>(std::countr_zero(starts));
+      const std::size_t i = nBlock + k;
+      const int c = classes[k];
+      // The blank that ends a run belongs to it and also starts the next run.
+      if (nClass != CC_BLANK) splitter.Emit(nStart, i, nClass, c == CC_BLANK);
+      if (nClass == CC_DELIM && i >= nSegmentEnd) {
+        joinTrimMerge();
+        nSegmentEnd = i + kSegmentUnits;
+      }
+      nStart = i;
+      nClass = c;
+    }
   }
   // The end of a piece is the end of a delimiter run or of the text: no blank follows.
   if (nClass != CC_BLANK) splitter.Emit(nStart, nEnd, nClass, false);
