@@ -91,7 +91,7 @@ bool IsPieceStart(std::u16string_view strText, std::size_t nPos) {
 // candidates, in the order, of one pass over the whole text.
 void ExtractPiece(std::u16string_view strText, std::size_t nBegin, std::size_t nEnd, int bKeyPhrase,
                   TermMerger& merger) {
-  merger.Expect((nEnd - nBegin) / 8);  // about one surviving candidate in eight code units
+  merger.ExpectText(nEnd - nBegin);
   CandidateBatch segment;
   segment.reserve(kSegmentUnits);
   RunSplitter splitter(strText, segment);

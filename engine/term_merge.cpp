@@ -1,5 +1,6 @@
 #include "term_merge.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -68,6 +69,11 @@ class TextIndex {
       if (slot.indexPlusOne == 0) return kNone;
       if (slot.tag == nTag && m_store[slot.indexPlusOne - 1].GetText() == strText) return slot.indexPlusOne - 1;
     }
+  }
+
+  // Room for nEntries without a rehash.
+  void Reserve(std::size_t nEntries) {
+    if (nEntries * 2 > m_slots.size()) Rehash(std::bit_ceil(nEntries * 2));
   }
 
   void Insert(std::size_t nIndex, std::size_t nHash) {
@@ -139,7 +145,12 @@ TermMerger::TermMerger(TermStore& store) : m_store(store), m_pIndex(std::make_un
 
 TermMerger::~TermMerger() = default;
 
-void TermMerger::Expect(std::size_t nCandidates) { ReserveHugePages(m_later, m_later.size() + nCandidates); }
+// Japanese prose gives about one surviving candidate in eight code units,
+// and one distinct term in forty.
+void TermMerger::ExpectText(std::size_t nUnits) {
+  ReserveHugePages(m_later, m_later.size() + nUnits / 8);
+  m_pIndex->Reserve(m_store.size() + nUnits / 40);
+}
 
 template <class MakeEntry>
 void TermMerger::AddOne(std::u16string_view strText, std::size_t nHash, std::int32_t nPos, MakeEntry makeEntry) {

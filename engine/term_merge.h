@@ -42,9 +42,10 @@ class TermMerger {
   TermMerger(const TermMerger&) = delete;
   TermMerger& operator=(const TermMerger&) = delete;
 
-  // Makes room for about this many candidates to come, so that the
-  // merge's own records are not moved while they grow.
-  void Expect(std::size_t nCandidates);
+  // Makes room for the candidates of a text of about nUnits code units to
+  // come, so that the merge's own records and index are not moved while
+  // they grow.
+  void ExpectText(std::size_t nUnits);
 
   void Add(TermStore& candidates);
   // A new representative gets an entry with a copy of the candidate's text.
