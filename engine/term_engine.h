@@ -31,7 +31,9 @@
 // text's first occurrence; every entry has frequency == number of
 // occurrences, occurrences in ascending position.
 //
-// The engine is single-threaded and has no GUI; callers show its messages.
+// A long text is analysed in pieces on several threads at once, with the
+// same result (extraction.h); otherwise an engine belongs to one thread at
+// a time. It has no GUI; callers show its messages.
 #pragma once
 
 #include <boost/regex.hpp>
