@@ -2,8 +2,10 @@
 #include "exclusion_rules.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "exclusion_precheck.h"
 #include "term_engine.h"
 
 namespace lexorin {
@@ -14,6 +16,15 @@ enum RuleIndex : int { RULE_ALNUM = 0, RULE_HIRAGANA = 1 };
 // Per rule, in one verdict byte: the verdict is known, and the text matches.
 constexpr std::uint8_t KnownBit(int nRule) { return static_cast<std::uint8_t>(1u << (2 * nRule)); }
 constexpr std::uint8_t MatchBit(int nRule) { return static_cast<std::uint8_t>(2u << (2 * nRule)); }
+
+// The verdict without a search when re is still the built-in pattern and the
+// text is one the fast check covers; std::nullopt otherwise. The pattern text
+// is compared on every call, so a regex a caller assigned is always searched.
+std::optional<bool> FastVerdict(const boost::wregex& re, int nRule, std::u16string_view strText) {
+  if (nRule == RULE_ALNUM)
+    return IsBuiltInRule(re, kAlnumRulePattern) ? AlnumRuleMatchesFast(strText) : std::nullopt;
+  return IsBuiltInRule(re, kHiraganaRulePattern) ? HiraganaRuleMatchesFast(strText) : std::nullopt;
+}
 
 }  // namespace
 
@@ -43,12 +54,16 @@ void CTermEngine::ClearRuleVerdicts() const noexcept {
 
 bool CTermEngine::EntryMatchesRule(const CTermEntry* pEntry, int nRule) const {
   const boost::wregex& re = nRule == RULE_ALNUM ? m_reAlnum : m_reHiragana;
+  const auto matches = [&](std::u16string_view strText) {
+    const std::optional<bool> fast = FastVerdict(re, nRule, strText);
+    return fast ? *fast : SearchRule(re, strText);
+  };
   const CTermEntry* pFirst = m_lstTerms.data();
   const CTermEntry* pEnd = pFirst + m_lstTerms.size();
   // std::less gives a total order even for pointers outside the store.
   const bool bInStore = !m_lstTerms.empty() && !std::less<const CTermEntry*>()(pEntry, pFirst) &&
                         std::less<const CTermEntry*>()(pEntry, pEnd);
-  if (!bInStore) return SearchRule(re, pEntry->GetText());
+  if (!bInStore) return matches(pEntry->GetText());
 
   if (m_pVerdictStore != pFirst || m_lstRuleVerdicts.size() != m_lstTerms.size()) {
     m_lstRuleVerdicts.assign(m_lstTerms.size(), 0);
@@ -56,7 +71,7 @@ bool CTermEngine::EntryMatchesRule(const CTermEntry* pEntry, int nRule) const {
   }
   std::uint8_t& verdict = m_lstRuleVerdicts[static_cast<std::size_t>(pEntry - pFirst)];
   if (!(verdict & KnownBit(nRule)))
-    verdict |= KnownBit(nRule) | (SearchRule(re, pEntry->GetText()) ? MatchBit(nRule) : 0);
+    verdict |= KnownBit(nRule) | (matches(pEntry->GetText()) ? MatchBit(nRule) : 0);
   return (verdict & MatchBit(nRule)) != 0;
 }
 
