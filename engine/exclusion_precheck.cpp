@@ -122,11 +122,18 @@ bool IsBuiltInRule(const boost::wregex& re, std::wstring_view strPattern) {
 
 // With no line separator, ^ and $ are the text's ends, so "^[S]+[^S]*$"
 // says: a first unit in S, and no unit in S after the first one outside it.
+// One pass, as this runs once per term of the store.
 std::optional<bool> AlnumRuleMatchesFast(std::u16string_view strText) {
-  if (std::any_of(strText.begin(), strText.end(), MayActAsLineBreak)) return std::nullopt;
-  if (strText.empty() || !InAlnumSet(strText.front())) return false;
-  const auto itOther = std::find_if_not(strText.begin(), strText.end(), InAlnumSet);
-  return std::none_of(itOther, strText.end(), InAlnumSet);
+  bool bMatches = !strText.empty() && InAlnumSet(strText.front());
+  bool bLeftSet = false;
+  for (const char16_t u : strText) {
+    if (MayActAsLineBreak(u)) return std::nullopt;
+    if (!InAlnumSet(u))
+      bLeftSet = true;
+    else if (bLeftSet)
+      bMatches = false;
+  }
+  return bMatches;
 }
 
 // With no line separator, "(^[R]|[R]$)" says: the first or the last unit is in R.

@@ -17,13 +17,10 @@ enum RuleIndex : int { RULE_ALNUM = 0, RULE_HIRAGANA = 1 };
 constexpr std::uint8_t KnownBit(int nRule) { return static_cast<std::uint8_t>(1u << (2 * nRule)); }
 constexpr std::uint8_t MatchBit(int nRule) { return static_cast<std::uint8_t>(2u << (2 * nRule)); }
 
-// The verdict without a search when re is still the built-in pattern and the
-// text is one the fast check covers; std::nullopt otherwise. The pattern text
-// is compared on every call, so a regex a caller assigned is always searched.
-std::optional<bool> FastVerdict(const boost::wregex& re, int nRule, std::u16string_view strText) {
-  if (nRule == RULE_ALNUM)
-    return IsBuiltInRule(re, kAlnumRulePattern) ? AlnumRuleMatchesFast(strText) : std::nullopt;
-  return IsBuiltInRule(re, kHiraganaRulePattern) ? HiraganaRuleMatchesFast(strText) : std::nullopt;
+// The verdict of a built-in pattern without a search, or std::nullopt for a
+// text the fast check leaves to the regex.
+std::optional<bool> FastVerdict(int nRule, std::u16string_view strText) {
+  return nRule == RULE_ALNUM ? AlnumRuleMatchesFast(strText) : HiraganaRuleMatchesFast(strText);
 }
 
 }  // namespace
@@ -52,10 +49,14 @@ void CTermEngine::ClearRuleVerdicts() const noexcept {
   m_pVerdictStore = nullptr;
 }
 
-bool CTermEngine::EntryMatchesRule(const CTermEntry* pEntry, int nRule) const {
+CTermEngine::RuleForms CTermEngine::CurrentRuleForms() const {
+  return {IsBuiltInRule(m_reAlnum, kAlnumRulePattern), IsBuiltInRule(m_reHiragana, kHiraganaRulePattern)};
+}
+
+bool CTermEngine::EntryMatchesRule(const CTermEntry* pEntry, int nRule, bool bBuiltIn) const {
   const boost::wregex& re = nRule == RULE_ALNUM ? m_reAlnum : m_reHiragana;
   const auto matches = [&](std::u16string_view strText) {
-    const std::optional<bool> fast = FastVerdict(re, nRule, strText);
+    const std::optional<bool> fast = bBuiltIn ? FastVerdict(nRule, strText) : std::nullopt;
     return fast ? *fast : SearchRule(re, strText);
   };
   const CTermEntry* pFirst = m_lstTerms.data();
@@ -76,17 +77,18 @@ bool CTermEngine::EntryMatchesRule(const CTermEntry* pEntry, int nRule) const {
 }
 
 // The hiragana rule is consulted only when the alphanumeric rule passed.
-bool CTermEngine::EntryPassesRules(const CTermEntry* pEntry) const {
-  if (m_bUseAlnumRule && EntryMatchesRule(pEntry, RULE_ALNUM)) return false;
-  if (m_bUseHiraganaRule && EntryMatchesRule(pEntry, RULE_HIRAGANA)) return false;
+bool CTermEngine::EntryPassesRules(const CTermEntry* pEntry, const RuleForms& forms) const {
+  if (m_bUseAlnumRule && EntryMatchesRule(pEntry, RULE_ALNUM, forms.bAlnumBuiltIn)) return false;
+  if (m_bUseHiraganaRule && EntryMatchesRule(pEntry, RULE_HIRAGANA, forms.bHiraganaBuiltIn)) return false;
   return true;
 }
 
 void CTermEngine::ApplyExclusions() {
   m_arrDisplayed.clear();
   m_arrDisplayed.reserve(m_arrFiltered.size());
+  const RuleForms forms = CurrentRuleForms();
   for (CTermEntry* pEntry : m_arrFiltered)
-    if (EntryPassesRules(pEntry)) m_arrDisplayed.push_back(pEntry);
+    if (EntryPassesRules(pEntry, forms)) m_arrDisplayed.push_back(pEntry);
 }
 
 }  // namespace lexorin

@@ -218,6 +218,16 @@ TEST(ExclusionPrecheck, AssignedRegexesAreSearched) {
   engine.ApplyExclusions();
   EXPECT_EQ(Shown(engine), (std::vector<std::u16string>{u"ABC字", u"あ字", u"漢字"}));
   EXPECT_EQ(Shown(engine), ShownBySearch(engine));
+  // The export marks the same entries, on a fresh engine with no verdicts kept.
+  CTermEngine fresh;
+  FillStore(fresh, {u"ABC字", u"字漢"});
+  fresh.m_strSource = fresh.m_strWork = u"ABC字";
+  fresh.m_reAlnum = engine.m_reAlnum;
+  fresh.m_reHiragana = engine.m_reHiragana;
+  fresh.ApplyFilter(MATCH_PARTIAL);
+  const std::u16string strExport = fresh.BuildExportText(true);
+  EXPECT_TRUE(strExport.starts_with(u"\tABC字\t")) << Hex(strExport);
+  EXPECT_NE(strExport.find(u"\n\u00D7\t字漢\t"), std::u16string::npos) << Hex(strExport);
 }
 
 }  // namespace
