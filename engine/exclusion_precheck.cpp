@@ -115,7 +115,9 @@ bool MayActAsLineBreak(char16_t u) {
 }  // namespace
 
 bool IsBuiltInRule(const boost::wregex& re, std::wstring_view strPattern) {
-  // Compares the text in place: str() would copy it on every call.
+  // The locale is not compared: without icase, collate or a regex message
+  // catalog it plays no part in these patterns. Compares the text in place,
+  // as str() would copy it.
   return !re.empty() && re.flags() == boost::regex_constants::normal && re.size() == strPattern.size() &&
          std::equal(strPattern.begin(), strPattern.end(), re.begin());
 }
