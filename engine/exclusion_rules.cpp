@@ -87,6 +87,16 @@ void CTermEngine::ApplyExclusions() {
   m_arrDisplayed.clear();
   m_arrDisplayed.reserve(m_arrFiltered.size());
   const RuleForms forms = CurrentRuleForms();
+  // The first pass after an analysis finds the verdicts of the whole store
+  // in store order when the view holds much of it: a sorted view visits the
+  // entries all over memory, and would wait for almost every one of them.
+  const bool bVerdictsUnknown = m_pVerdictStore != m_lstTerms.data() || m_lstRuleVerdicts.size() != m_lstTerms.size();
+  if (bVerdictsUnknown && m_arrFiltered.size() * 4 >= m_lstTerms.size()) {
+    for (const CTermEntry& entry : m_lstTerms) {
+      if (m_bUseAlnumRule) EntryMatchesRule(&entry, RULE_ALNUM, forms.bAlnumBuiltIn);
+      if (m_bUseHiraganaRule) EntryMatchesRule(&entry, RULE_HIRAGANA, forms.bHiraganaBuiltIn);
+    }
+  }
   for (CTermEntry* pEntry : m_arrFiltered)
     if (EntryPassesRules(pEntry, forms)) m_arrDisplayed.push_back(pEntry);
 }
