@@ -6,6 +6,7 @@
 #include <string>
 
 #include "exclusion_precheck.h"
+#include "huge_pages.h"
 #include "term_engine.h"
 
 namespace lexorin {
@@ -85,7 +86,7 @@ bool CTermEngine::EntryPassesRules(const CTermEntry* pEntry, const RuleForms& fo
 
 void CTermEngine::ApplyExclusions() {
   m_arrDisplayed.clear();
-  m_arrDisplayed.reserve(m_arrFiltered.size());
+  if (m_arrDisplayed.capacity() < m_arrFiltered.size()) ReserveHugePages(m_arrDisplayed, m_arrFiltered.size());
   const RuleForms forms = CurrentRuleForms();
   // The first pass after an analysis finds the verdicts of the whole store
   // in store order when the view holds much of it: a sorted view visits the
