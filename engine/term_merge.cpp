@@ -232,14 +232,20 @@ void TermMerger::Finish() {
   // Sort the later occurrences by representative, keeping their text order,
   // by counting: each representative's run starts where the runs of the
   // ones before it end.
-  std::vector<std::uint32_t> runStart(m_store.size() + 1, 0);
+  // (Working arrays of megabytes: on huge pages, first touches are few.)
+  std::vector<std::uint32_t> runStart;
+  ReserveHugePages(runStart, m_store.size() + 1);
+  runStart.assign(m_store.size() + 1, 0);
   for (const LaterOccurrence& occ : m_later) ++runStart[occ.nRep + 1];
   for (std::size_t i = 0; i < m_store.size(); ++i) runStart[i + 1] += runStart[i];
-  std::vector<std::int32_t> positions(m_later.size());
-  {
-    std::vector<std::uint32_t> next(runStart.begin(), runStart.end() - 1);
-    for (const LaterOccurrence& occ : m_later) positions[next[occ.nRep]++] = occ.nPos;
-  }
+  std::vector<std::int32_t> positions;
+  ReserveHugePages(positions, m_later.size());
+  positions.resize(m_later.size());
+  // Scattering advances each run's start to its end, which is the start of
+  // the next run: shifting by one gives every run's start back.
+  for (const LaterOccurrence& occ : m_later) positions[runStart[occ.nRep]++] = occ.nPos;
+  for (std::size_t i = m_store.size(); i > 0; --i) runStart[i] = runStart[i - 1];
+  runStart[0] = 0;
   std::vector<LaterOccurrence>().swap(m_later);
   for (std::size_t i = 0; i < m_store.size(); ++i) {
     if (runStart[i + 1] == runStart[i]) continue;
