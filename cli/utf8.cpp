@@ -1,10 +1,12 @@
 #include "utf8.h"
 
+#include "huge_pages.h"
+
 namespace lexorin::cli {
 
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pBadOffset) {
   std::u16string out;
-  out.reserve(bytes.size());
+  ReserveHugePages(out, bytes.size());  // never more code units than bytes
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
   std::size_t i = 0;
