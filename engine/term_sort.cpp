@@ -198,7 +198,14 @@ bool SortUniqueByOrderKeys(TermView& view) {
   const EntryComparator cmp = ColumnComparator(nColumn, bReverse);
   std::vector<OrderKey> keys;
   keys.reserve(view.size());
-  for (CTermEntry* pEntry : view) keys.push_back(MakeOrderKey<nColumn, bReverse>(pEntry));
+  // Entries and texts are fetched a few rows ahead, so that their cache
+  // misses overlap.
+  constexpr std::size_t kEntryAhead = 16, kTextAhead = 8;
+  for (std::size_t i = 0; i < view.size(); ++i) {
+    if (i + kEntryAhead < view.size()) __builtin_prefetch(view[i + kEntryAhead]);
+    if (i + kTextAhead < view.size()) __builtin_prefetch(view[i + kTextAhead]->GetText().data());
+    keys.push_back(MakeOrderKey<nColumn, bReverse>(view[i]));
+  }
   // Within a group of the radix sort all keys hold the same code units, so
   // their words order them as the column does until they are equal.
   auto less = [cmp](const OrderKey& a, const OrderKey& b) {
