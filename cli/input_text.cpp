@@ -10,7 +10,9 @@
 #include <iterator>
 #include <sstream>
 #include <unistd.h>
+#include <utility>
 
+#include "huge_pages.h"
 #include "messages.h"
 #include "utf8.h"
 
@@ -42,7 +44,7 @@ bool ReadAllBytes(const std::string& strName, std::string* pBytes, std::string* 
   }
   // Block reads into a buffer sized once from the file's size.
   pBytes->clear();
-  if (const std::uintmax_t nSize = std::filesystem::file_size(strName, ec); !ec) pBytes->reserve(nSize);
+  if (const std::uintmax_t nSize = std::filesystem::file_size(strName, ec); !ec) ReserveHugePages(*pBytes, nSize);
   char block[1 << 16];
   while (in.read(block, sizeof block) || in.gcount() > 0) pBytes->append(block, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) {
@@ -112,8 +114,8 @@ bool LoadInput(const std::string& strName, CTermEngine& engine, std::string* pEr
               std::to_string(nBad + (body.data() - view.data())) + "); expected UTF-8 or UTF-16LE with mark FF FE";
     return false;
   }
-  bytes = std::string();  // release the raw bytes before the engine copies the text
-  engine.SetText(*text);
+  bytes = std::string();  // release the raw bytes before the engine builds its working copy
+  engine.SetText(std::move(*text));
   return true;
 }
 

@@ -1,6 +1,7 @@
 // lexorin-cli: the analysis engine for batch use and scripting.
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,20 @@ namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+
+// Under a leak checker every allocation is freed before the end; otherwise
+// the engine's memory is left to the system at exit (see Run).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeakChecked = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+constexpr bool kLeakChecked = true;
+#else
+constexpr bool kLeakChecked = false;
+#endif
+#else
+constexpr bool kLeakChecked = false;
+#endif
 
 int WriteStdout(const std::string& out) {
   std::fwrite(out.data(), 1, out.size(), stdout);
@@ -58,8 +73,7 @@ int PrintKwic(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptions
   return WriteStdout(lexorin::cli::FormatKwic(text, offsets, nLength, ::isatty(STDOUT_FILENO) == 1));
 }
 
-int Run(const lexorin::cli::CliOptions& opts) {
-  lexorin::CTermEngine engine;
+int RunCommand(lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opts) {
   std::string strError;
   if (!lexorin::cli::LoadInput(opts.strInput, engine, &strError)) {
     std::cerr << "lexorin-cli: " << strError << '\n';
@@ -70,6 +84,15 @@ int Run(const lexorin::cli::CliOptions& opts) {
   if (opts.strCommand == "export") return WriteExport(engine, opts);
   if (opts.strCommand == "kwic") return PrintKwic(engine, opts);
   return PrintTerms(engine, opts.format);
+}
+
+int Run(const lexorin::cli::CliOptions& opts) {
+  auto pEngine = std::make_unique<lexorin::CTermEngine>();
+  const int nResult = RunCommand(*pEngine, opts);
+  // Once everything is written, freeing the store's entries one by one only
+  // delays the exit, which hands all the memory back at once.
+  if (nResult == 0 && !kLeakChecked) static_cast<void>(pEngine.release());
+  return nResult;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "term_output.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 
@@ -43,12 +44,25 @@ void AppendJsonString(std::string& out, std::u16string_view text) {
 }
 
 std::string FormatTsv(const std::vector<const CTermEntry*>& entries) {
+  // The kind names in UTF-8, converted once; kinds without a name stay empty.
+  static const auto kKindNames = [] {
+    std::array<std::string, TK_COMPOUND + 1> names;
+    for (int nKind = 0; nKind <= TK_COMPOUND; ++nKind) names[nKind] = ToUtf8(KindName(nKind));
+    return names;
+  }();
   std::string out;
+  out.reserve(entries.size() * 32);
   auto appendNumber = [&out](long long n) {
     char buf[24];
     out.append(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
   };
-  for (const CTermEntry* e : entries) {
+  // The entries lie scattered in the store once sorted: fetch each a few
+  // rows ahead, and its text a little later, so that the misses overlap.
+  constexpr std::size_t kEntryAhead = 16, kTextAhead = 8;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i + kEntryAhead < entries.size()) __builtin_prefetch(entries[i + kEntryAhead]);
+    if (i + kTextAhead < entries.size()) __builtin_prefetch(entries[i + kTextAhead]->GetText().data());
+    const CTermEntry* e = entries[i];
     const std::u16string_view text = e->GetText();
     if (text.find_first_of(u"\t\\") == std::u16string_view::npos) {
       AppendUtf8(out, text);  // the usual case: nothing to escape
@@ -62,7 +76,8 @@ std::string FormatTsv(const std::vector<const CTermEntry*>& entries) {
       AppendUtf8(out, strTerm);
     }
     out.push_back('\t');
-    AppendUtf8(out, KindName(e->GetKind()));
+    const int nKind = e->GetKind();
+    if (nKind >= 0 && nKind <= TK_COMPOUND) out += kKindNames[nKind];
     out.push_back('\t');
     appendNumber(e->GetLength());
     out.push_back('\t');

@@ -1,10 +1,12 @@
 #include "utf8.h"
 
+#include "huge_pages.h"
+
 namespace lexorin::cli {
 
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pBadOffset) {
   std::u16string out;
-  out.reserve(bytes.size());
+  ReserveHugePages(out, bytes.size());  // never more code units than bytes
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
   std::size_t i = 0;
@@ -79,17 +81,32 @@ void AppendCodePoint(std::string& out, char32_t cp) {
 }
 
 void AppendUtf8(std::string& out, std::u16string_view text) {
+  // Written through a pointer into room for the longest form: at most three
+  // bytes per code unit (a surrogate pair takes four for its two).
+  const std::size_t nOld = out.size();
+  out.resize(nOld + 3 * text.size());
+  char* p = out.data() + nOld;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t u = text[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      AppendCodePoint(out, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
-      ++i;
-    } else if (u >= 0xD800 && u <= 0xDFFF) {
-      AppendCodePoint(out, 0xFFFD);
+    const char32_t u = text[i];
+    if (u < 0x80) {
+      *p++ = static_cast<char>(u);
+    } else if (u < 0x800) {
+      *p++ = static_cast<char>(0xC0 | (u >> 6));
+      *p++ = static_cast<char>(0x80 | (u & 0x3F));
+    } else if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      const char32_t cp = 0x10000 + ((u - 0xD800) << 10) + (text[++i] - 0xDC00);
+      *p++ = static_cast<char>(0xF0 | (cp >> 18));
+      *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      *p++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-      AppendCodePoint(out, u);
+      const char32_t cp = u >= 0xD800 && u <= 0xDFFF ? 0xFFFD : u;  // a lone surrogate has no UTF-8 form
+      *p++ = static_cast<char>(0xE0 | (cp >> 12));
+      *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      *p++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
   }
+  out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 std::string ToUtf8(std::u16string_view text) {

@@ -62,75 +62,179 @@ EntryComparator ColumnComparator(int nColumn, bool bReverse) {
 
 namespace {
 
-// What the column orders read of an entry, copied beside its pointer so that
-// most comparisons touch neither the entry nor its text. The two prefix words
-// hold the first eight code units, the first in the top bits, zero past the
-// end: when they differ they order the texts as CompareText does (a shorter
-// text is zero-padded, and a prefix sorts first); when equal, the texts are
-// compared in full.
-struct SortKey {
-  std::uint64_t prefix;
-  std::uint64_t prefix2;  // code units four to seven
-  std::uint32_t length;
-  std::int32_t freq;
-  std::int32_t kind;
+// Sorting the pointers with the comparator: the order every other way of
+// sorting must match. std::sort is deterministic: fed the same sequence and a
+// comparison with the same outcomes, it makes the same permutation.
+void SortWithComparator(TermView& view, EntryComparator cmp) {
+  std::sort(view.begin(), view.end(), [cmp](const CTermEntry* a, const CTermEntry* b) { return cmp(a, b) < 0; });
+}
+
+// The kind order compares nothing but the kind, and entries of one kind are
+// many, so their order is the one std::sort leaves. The kind and the entry's
+// place in the view, packed in one word, stand for the entry: std::sort
+// compares the kinds alone and makes the same permutation as on the pointers.
+template <bool bReverse>
+void SortByKind(TermView& view) {
+  std::vector<std::uint64_t> keys(view.size());
+  for (std::size_t i = 0; i < view.size(); ++i)
+    keys[i] = std::uint64_t{static_cast<std::uint32_t>(view[i]->GetKind()) ^ 0x8000'0000u} << 32 | i;
+  std::sort(keys.begin(), keys.end(), [](std::uint64_t a, std::uint64_t b) {
+    return bReverse ? (b >> 32) < (a >> 32) : (a >> 32) < (b >> 32);
+  });
+  const TermView unsorted = view;
+  for (std::size_t i = 0; i < keys.size(); ++i) view[i] = unsorted[static_cast<std::uint32_t>(keys[i])];
+}
+
+// Four code units of a text from nFirst on, the first in the top bits, zero
+// past the end: unequal words order texts as CompareText does.
+std::uint64_t PackUnits(const std::u16string& text, std::size_t nFirst) {
+  std::uint64_t n = 0;
+  for (std::size_t k = nFirst; k < nFirst + 4; ++k) n = (n << 16) | (k < text.size() ? text[k] : 0u);
+  return n;
+}
+
+// Three words that decide the term, length and frequency orders of most
+// pairs of entries: the column's numbers and the first code units of the
+// text. Entries equal in all three are given the next twelve code units
+// (RefillKeys); past the end of the texts the column's comparator decides.
+struct OrderKey {
+  std::uint64_t k0, k1, k2;
   CTermEntry* pEntry;
 };
 
-SortKey MakeSortKey(CTermEntry* pEntry) {
-  const std::u16string& text = pEntry->GetText();
-  std::uint64_t prefix = 0;
-  std::uint64_t prefix2 = 0;
-  for (std::size_t k = 0; k < 4; ++k) prefix = (prefix << 16) | (k < text.size() ? text[k] : 0u);
-  for (std::size_t k = 4; k < 8; ++k) prefix2 = (prefix2 << 16) | (k < text.size() ? text[k] : 0u);
-  return {prefix, prefix2, pEntry->GetLength(), pEntry->GetFreq(), pEntry->GetKind(), pEntry};
-}
-
-int CompareTextKey(const SortKey& a, const SortKey& b) {
-  if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
-  if (a.prefix2 != b.prefix2) return a.prefix2 < b.prefix2 ? -1 : 1;
-  return CompareText(a.pEntry, b.pEntry);
-}
-
-// The ascending order of a column on keys, with the sign of the column's
-// comparator on the entries.
-template <int nColumn>
-int CompareKeys(const SortKey& a, const SortKey& b) {
-  if constexpr (nColumn == 0) {
-    if (int n = CompareTextKey(a, b)) return n;
-    if (int n = Sign(a.length, b.length)) return n;
-    return Sign(a.freq, b.freq);
-  } else if constexpr (nColumn == 1) {
-    return Sign(a.kind, b.kind);
-  } else if constexpr (nColumn == 2) {
-    if (int n = Sign(a.length, b.length)) return n;
-    if (int n = CompareTextKey(a, b)) return n;
-    return -Sign(a.freq, b.freq);
-  } else {
-    if (int n = Sign(a.freq, b.freq)) return n;
-    if (int n = Sign(a.length, b.length)) return -n;
-    return CompareTextKey(a, b);
-  }
-}
-
-// std::sort is deterministic: fed the same sequence and a comparison with
-// the same outcomes, it makes the same permutation. Sorting the keys thus
-// leaves the view exactly as sorting the pointers with the comparator would.
+// term: the first twelve code units. length: the length, then the first ten
+// code units. frequency: the frequency, the length reversed (longer first),
+// then the first eight code units. Signed values are biased to unsigned. The
+// words of a descending order are complemented.
 template <int nColumn, bool bReverse>
-void SortByKeys(TermView& view) {
-  std::vector<SortKey> keys;
+OrderKey MakeOrderKey(CTermEntry* pEntry) {
+  const std::u16string& text = pEntry->GetText();
+  const std::uint64_t nLength = static_cast<std::uint32_t>(text.size());
+  OrderKey key;
+  if constexpr (nColumn == 0) {
+    key = {PackUnits(text, 0), PackUnits(text, 4), PackUnits(text, 8), pEntry};
+  } else if constexpr (nColumn == 2) {
+    key = {nLength << 32 | PackUnits(text, 0) >> 32, PackUnits(text, 2), PackUnits(text, 6), pEntry};
+  } else {
+    const std::uint64_t nFreq = static_cast<std::uint32_t>(pEntry->GetFreq()) ^ 0x8000'0000u;
+    key = {nFreq << 32 | (~nLength & 0xFFFF'FFFFu), PackUnits(text, 0), PackUnits(text, 4), pEntry};
+  }
+  if constexpr (bReverse) key.k0 = ~key.k0, key.k1 = ~key.k1, key.k2 = ~key.k2;
+  return key;
+}
+
+// The code units of the texts past those of MakeOrderKey.
+template <int nColumn>
+constexpr std::size_t kFirstRefill = nColumn == 0 ? 12 : nColumn == 2 ? 10 : 8;
+
+// Gives keys that are equal in all three words the code units nFirst to
+// nFirst + 11 of their texts. All those texts agree before nFirst, and in the
+// length and frequency orders they have one length. false, with the keys
+// left alone, when no text reaches nFirst.
+template <bool bReverse>
+bool RefillKeys(OrderKey* keys, std::size_t n, std::size_t nFirst) {
+  bool bLonger = false;
+  for (std::size_t i = 0; i < n && !bLonger; ++i) bLonger = keys[i].pEntry->GetLength() > nFirst;
+  if (!bLonger) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::u16string& text = keys[i].pEntry->GetText();
+    OrderKey& key = keys[i];
+    key.k0 = PackUnits(text, nFirst), key.k1 = PackUnits(text, nFirst + 4), key.k2 = PackUnits(text, nFirst + 8);
+    if constexpr (bReverse) key.k0 = ~key.k0, key.k1 = ~key.k1, key.k2 = ~key.k2;
+  }
+  return true;
+}
+
+std::uint8_t KeyByte(const OrderKey& key, int nByte) {
+  const std::uint64_t nWord = nByte < 8 ? key.k0 : nByte < 16 ? key.k1 : key.k2;
+  return static_cast<std::uint8_t>(nWord >> (56 - 8 * (nByte % 8)));
+}
+
+// Most-significant-byte-first radix sort of the n keys at keys, equal in
+// their bytes before nByte and with their next code units from nRefill on.
+// They stand in spare instead when bInSpare; they end up in keys. Groups of
+// few keys, and of equal texts, go to std::sort with the full order, after
+// which *pbTie is set if two keys compare equal: equal entries have equal
+// keys, so they always share a group.
+template <bool bReverse, typename Less>
+void RadixSort(OrderKey* keys, OrderKey* spare, bool bInSpare, std::size_t n, int nByte, std::size_t nRefill,
+               const Less& less, bool* pbTie) {
+  constexpr std::size_t kSmall = 32;
+  OrderKey* pFrom = bInSpare ? spare : keys;
+  while (n > kSmall) {
+    if (nByte == 24) {
+      if (!RefillKeys<bReverse>(pFrom, n, nRefill)) break;
+      nByte = 0;
+      nRefill += 12;
+    }
+    std::size_t counts[256] = {};
+    for (std::size_t i = 0; i < n; ++i) ++counts[KeyByte(pFrom[i], nByte)];
+    if (counts[KeyByte(pFrom[0], nByte)] == n) {  // one value: on to the next byte
+      ++nByte;
+      continue;
+    }
+    std::size_t starts[256];
+    std::size_t nSum = 0;
+    for (int d = 0; d < 256; ++d) starts[d] = nSum, nSum += counts[d];
+    OrderKey* pTo = bInSpare ? keys : spare;
+    for (std::size_t i = 0; i < n; ++i) pTo[starts[KeyByte(pFrom[i], nByte)]++] = pFrom[i];
+    for (std::size_t nStart = 0, d = 0; d < 256; nStart += counts[d++])
+      RadixSort<bReverse>(keys + nStart, spare + nStart, !bInSpare, counts[d], nByte + 1, nRefill, less, pbTie);
+    return;
+  }
+  std::sort(pFrom, pFrom + n, less);
+  for (std::size_t i = 1; i < n; ++i)
+    if (!less(pFrom[i - 1], pFrom[i])) *pbTie = true;
+  if (bInSpare) std::copy(pFrom, pFrom + n, keys);
+}
+
+// For texts that are unique in the view, as those of the term store are, the
+// term, length and frequency orders are total: only one order is sorted, and
+// any sorting algorithm finds it. Sorts by radix on the keys and returns
+// true; when two entries compare equal, returns false and leaves the view
+// alone, since only std::sort on the comparator decides their order then.
+template <int nColumn, bool bReverse>
+bool SortUniqueByOrderKeys(TermView& view) {
+  const EntryComparator cmp = ColumnComparator(nColumn, bReverse);
+  std::vector<OrderKey> keys;
   keys.reserve(view.size());
-  for (CTermEntry* pEntry : view) keys.push_back(MakeSortKey(pEntry));
-  std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
-    return (bReverse ? CompareKeys<nColumn>(b, a) : CompareKeys<nColumn>(a, b)) < 0;
-  });
+  // Entries and texts are fetched a few rows ahead, so that their cache
+  // misses overlap.
+  constexpr std::size_t kEntryAhead = 16, kTextAhead = 8;
+  for (std::size_t i = 0; i < view.size(); ++i) {
+    if (i + kEntryAhead < view.size()) __builtin_prefetch(view[i + kEntryAhead]);
+    if (i + kTextAhead < view.size()) __builtin_prefetch(view[i + kTextAhead]->GetText().data());
+    keys.push_back(MakeOrderKey<nColumn, bReverse>(view[i]));
+  }
+  // Within a group of the radix sort all keys hold the same code units, so
+  // their words order them as the column does until they are equal.
+  auto less = [cmp](const OrderKey& a, const OrderKey& b) {
+    if (a.k0 != b.k0) return a.k0 < b.k0;
+    if (a.k1 != b.k1) return a.k1 < b.k1;
+    if (a.k2 != b.k2) return a.k2 < b.k2;
+    return cmp(a.pEntry, b.pEntry) < 0;
+  };
+  std::vector<OrderKey> spare(keys.size());
+  bool bTie = false;
+  RadixSort<bReverse>(keys.data(), spare.data(), false, keys.size(), 0, kFirstRefill<nColumn>, less, &bTie);
+  if (bTie) return false;
   for (std::size_t i = 0; i < keys.size(); ++i) view[i] = keys[i].pEntry;
+  return true;
+}
+
+template <int nColumn, bool bReverse>
+void SortColumnKeys(TermView& view) {
+  if constexpr (nColumn == 1) {
+    SortByKind<bReverse>(view);
+  } else {
+    if (!SortUniqueByOrderKeys<nColumn, bReverse>(view)) SortWithComparator(view, ColumnComparator(nColumn, bReverse));
+  }
 }
 
 template <int nColumn>
 bool SortColumn(TermView& view, EntryComparator cmp) {
-  if (cmp == ColumnComparator(nColumn, false)) return SortByKeys<nColumn, false>(view), true;
-  if (cmp == ColumnComparator(nColumn, true)) return SortByKeys<nColumn, true>(view), true;
+  if (cmp == ColumnComparator(nColumn, false)) return SortColumnKeys<nColumn, false>(view), true;
+  if (cmp == ColumnComparator(nColumn, true)) return SortColumnKeys<nColumn, true>(view), true;
   return false;
 }
 
@@ -140,7 +244,7 @@ void SortView(TermView& view, EntryComparator cmp) {
   if (!cmp) return;
   if (SortColumn<0>(view, cmp) || SortColumn<1>(view, cmp) || SortColumn<2>(view, cmp) || SortColumn<3>(view, cmp))
     return;
-  std::sort(view.begin(), view.end(), [cmp](const CTermEntry* a, const CTermEntry* b) { return cmp(a, b) < 0; });
+  SortWithComparator(view, cmp);
 }
 
 }  // namespace lexorin

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "export_file.h"
@@ -36,10 +37,10 @@ QString CMainDlg::PaneText() const {
 
 void CMainDlg::OnAnalyze() {
   const WaitCursor wait;
-  const std::u16string strText = ToU16(PaneText());
+  std::u16string strText = ToU16(PaneText());
   {
     const ViewChangeScope change(m_model);
-    m_engine.SetText(strText);
+    m_engine.SetText(std::move(strText));
   }
   RunAnalysis();
 }

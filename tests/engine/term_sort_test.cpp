@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,39 @@ TEST(SortView, SameOrderAsSortingWithTheComparator) {
     for (char16_t& u : text) u = kUnits[rng() % kUnits.size()];
     store.push_back(Entry(text, static_cast<int>(rng() % 5) - 1, static_cast<int>(rng() % 4) + 10));
   }
+  TermView original;
+  for (CTermEntry& e : store) original.push_back(&e);
+  for (int c = 0; c < 4; ++c) {
+    for (bool bReverse : {false, true}) {
+      const EntryComparator cmp = ColumnComparator(c, bReverse);
+      TermView expected = original;
+      std::sort(expected.begin(), expected.end(), [cmp](const CTermEntry* a, const CTermEntry* b) { return cmp(a, b) < 0; });
+      TermView view = original;
+      SortView(view, cmp);
+      EXPECT_EQ(view, expected) << "column " << c << (bReverse ? " descending" : " ascending");
+    }
+  }
+}
+
+// Texts unique in the view, as in the term store, take another way through
+// SortView that must end in the same order. Many texts share stems longer
+// than the parts of a text that the sort looks at first, and lengths, kinds
+// and frequencies repeat.
+TEST(SortView, SameOrderForUniqueTexts) {
+  const std::u16string kUnits(u"a\u0000\u30A2\uFFFF\u8000", 5);
+  std::mt19937 rng(11);
+  auto randomText = [&](std::size_t n) {
+    std::u16string text(n, u'a');
+    for (char16_t& u : text) u = kUnits[rng() % kUnits.size()];
+    return text;
+  };
+  const std::u16string stems[] = {u"", randomText(9), randomText(10), randomText(23), randomText(31)};
+  std::set<std::u16string> texts;
+  while (texts.size() < 4000) texts.insert(stems[rng() % std::size(stems)] + randomText(1 + rng() % 12));
+  std::vector<CTermEntry> store;
+  for (const std::u16string& text : texts)
+    store.push_back(Entry(text, static_cast<int>(rng() % 5) - 1, static_cast<int>(rng() % 4) + 10));
+  std::shuffle(store.begin(), store.end(), rng);
   TermView original;
   for (CTermEntry& e : store) original.push_back(&e);
   for (int c = 0; c < 4; ++c) {
