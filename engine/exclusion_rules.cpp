@@ -2,8 +2,10 @@
 #include "exclusion_rules.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "exclusion_precheck.h"
 #include "term_engine.h"
 
 namespace lexorin {
@@ -14,6 +16,12 @@ enum RuleIndex : int { RULE_ALNUM = 0, RULE_HIRAGANA = 1 };
 // Per rule, in one verdict byte: the verdict is known, and the text matches.
 constexpr std::uint8_t KnownBit(int nRule) { return static_cast<std::uint8_t>(1u << (2 * nRule)); }
 constexpr std::uint8_t MatchBit(int nRule) { return static_cast<std::uint8_t>(2u << (2 * nRule)); }
+
+// The verdict of a built-in pattern without a search, or std::nullopt for a
+// text the fast check leaves to the regex.
+std::optional<bool> FastVerdict(int nRule, std::u16string_view strText) {
+  return nRule == RULE_ALNUM ? AlnumRuleMatchesFast(strText) : HiraganaRuleMatchesFast(strText);
+}
 
 }  // namespace
 
@@ -41,14 +49,22 @@ void CTermEngine::ClearRuleVerdicts() const noexcept {
   m_pVerdictStore = nullptr;
 }
 
-bool CTermEngine::EntryMatchesRule(const CTermEntry* pEntry, int nRule) const {
+CTermEngine::RuleForms CTermEngine::CurrentRuleForms() const {
+  return {IsBuiltInRule(m_reAlnum, kAlnumRulePattern), IsBuiltInRule(m_reHiragana, kHiraganaRulePattern)};
+}
+
+bool CTermEngine::EntryMatchesRule(const CTermEntry* pEntry, int nRule, bool bBuiltIn) const {
   const boost::wregex& re = nRule == RULE_ALNUM ? m_reAlnum : m_reHiragana;
+  const auto matches = [&](std::u16string_view strText) {
+    const std::optional<bool> fast = bBuiltIn ? FastVerdict(nRule, strText) : std::nullopt;
+    return fast ? *fast : SearchRule(re, strText);
+  };
   const CTermEntry* pFirst = m_lstTerms.data();
   const CTermEntry* pEnd = pFirst + m_lstTerms.size();
   // std::less gives a total order even for pointers outside the store.
   const bool bInStore = !m_lstTerms.empty() && !std::less<const CTermEntry*>()(pEntry, pFirst) &&
                         std::less<const CTermEntry*>()(pEntry, pEnd);
-  if (!bInStore) return SearchRule(re, pEntry->GetText());
+  if (!bInStore) return matches(pEntry->GetText());
 
   if (m_pVerdictStore != pFirst || m_lstRuleVerdicts.size() != m_lstTerms.size()) {
     m_lstRuleVerdicts.assign(m_lstTerms.size(), 0);
@@ -56,22 +72,23 @@ bool CTermEngine::EntryMatchesRule(const CTermEntry* pEntry, int nRule) const {
   }
   std::uint8_t& verdict = m_lstRuleVerdicts[static_cast<std::size_t>(pEntry - pFirst)];
   if (!(verdict & KnownBit(nRule)))
-    verdict |= KnownBit(nRule) | (SearchRule(re, pEntry->GetText()) ? MatchBit(nRule) : 0);
+    verdict |= KnownBit(nRule) | (matches(pEntry->GetText()) ? MatchBit(nRule) : 0);
   return (verdict & MatchBit(nRule)) != 0;
 }
 
 // The hiragana rule is consulted only when the alphanumeric rule passed.
-bool CTermEngine::EntryPassesRules(const CTermEntry* pEntry) const {
-  if (m_bUseAlnumRule && EntryMatchesRule(pEntry, RULE_ALNUM)) return false;
-  if (m_bUseHiraganaRule && EntryMatchesRule(pEntry, RULE_HIRAGANA)) return false;
+bool CTermEngine::EntryPassesRules(const CTermEntry* pEntry, const RuleForms& forms) const {
+  if (m_bUseAlnumRule && EntryMatchesRule(pEntry, RULE_ALNUM, forms.bAlnumBuiltIn)) return false;
+  if (m_bUseHiraganaRule && EntryMatchesRule(pEntry, RULE_HIRAGANA, forms.bHiraganaBuiltIn)) return false;
   return true;
 }
 
 void CTermEngine::ApplyExclusions() {
   m_arrDisplayed.clear();
   m_arrDisplayed.reserve(m_arrFiltered.size());
+  const RuleForms forms = CurrentRuleForms();
   for (CTermEntry* pEntry : m_arrFiltered)
-    if (EntryPassesRules(pEntry)) m_arrDisplayed.push_back(pEntry);
+    if (EntryPassesRules(pEntry, forms)) m_arrDisplayed.push_back(pEntry);
 }
 
 }  // namespace lexorin

@@ -1,4 +1,6 @@
 // The two exclusion rules of the result filter, as regular expressions.
+// exclusion_precheck.cpp reads the character sets out of these texts at
+// compile time and stops the build if their shape changes.
 #pragma once
 
 #include <string_view>

@@ -8,8 +8,9 @@ std::u16string CTermEngine::BuildExportText(bool bAllEntries) const {
   std::size_t nEstimate = 0;  // one allocation for the usual case
   for (const CTermEntry* pEntry : m_arrFiltered) nEstimate += 2 * pEntry->GetLength() + 2 * CONTEXT_WIDTH + 4;
   text.reserve(nEstimate);
+  const RuleForms forms = CurrentRuleForms();
   for (const CTermEntry* pEntry : m_arrFiltered) {
-    const bool bPasses = EntryPassesRules(pEntry);
+    const bool bPasses = EntryPassesRules(pEntry, forms);
     if (!bPasses && !bAllEntries) continue;
     if (bAllEntries) text += bPasses ? u"\t" : u"\u00D7\t";
     text += pEntry->GetText();

@@ -185,11 +185,20 @@ class CTermEngine {
   // GetContextLine, appended to out.
   void AppendContextLine(std::u16string& out, const CTermEntry* pEntry, int nOccur, int nLength) const;
 
+  // Whether each rule's regex still holds its built-in pattern, which lets
+  // the verdict skip the search. Read once per pass over the entries, since a
+  // caller may assign other regexes between passes.
+  struct RuleForms {
+    bool bAlnumBuiltIn = false;
+    bool bHiraganaBuiltIn = false;
+  };
+  RuleForms CurrentRuleForms() const;
+
   // Whether an entry passes both active rules. Store entries' raw regex
   // verdicts are cached, since their texts do not change after Analyze;
   // entries from elsewhere are searched directly.
-  bool EntryPassesRules(const CTermEntry* pEntry) const;
-  bool EntryMatchesRule(const CTermEntry* pEntry, int nRule) const;
+  bool EntryPassesRules(const CTermEntry* pEntry, const RuleForms& forms) const;
+  bool EntryMatchesRule(const CTermEntry* pEntry, int nRule, bool bBuiltIn) const;
   void ClearRuleVerdicts() const noexcept;
 
   // One byte per store entry: for each rule a "known" bit and a "matches" bit.

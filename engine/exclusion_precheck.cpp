@@ -1,0 +1,147 @@
+// Fast verdicts of the built-in exclusion patterns. The character sets are
+// read out of the pattern texts at compile time, so the two cannot disagree.
+#include "exclusion_precheck.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "exclusion_rules.h"
+
+namespace lexorin {
+namespace {
+
+// ---- The pattern texts, taken apart at compile time ----------------------
+
+struct UnitRange {
+  wchar_t cFirst = 0;
+  wchar_t cLast = 0;
+};
+
+// The members listed inside a bracket expression, of the plain kind the rules
+// use: single units, "a-z" ranges and backslash escapes of punctuation. Any
+// other syntax (classes, negation, nesting) leaves bValid false.
+struct BracketMembers {
+  std::array<UnitRange, 32> ranges{};
+  std::size_t nCount = 0;
+  bool bValid = false;
+};
+
+constexpr bool IsAsciiAlnum(wchar_t c) {
+  return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+}
+
+constexpr bool IsBracketSyntax(wchar_t c) { return c == L'[' || c == L']' || c == L'\\' || c > 0xFFFF; }
+
+constexpr BracketMembers ParseBracketInside(std::wstring_view s) {
+  BracketMembers m;
+  if (s.empty() || s.front() == L'^') return m;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    wchar_t c = s[i++];
+    if (c == L'\\') {
+      // "\d", "\w" and the like are classes, not single units.
+      if (i == s.size() || IsAsciiAlnum(s[i])) return m;
+      c = s[i++];
+    } else if (IsBracketSyntax(c)) {
+      return m;
+    }
+    wchar_t cLast = c;
+    if (i + 1 < s.size() && s[i] == L'-') {  // a '-' at either end is itself
+      cLast = s[i + 1];
+      if (IsBracketSyntax(cLast) || cLast < c) return m;
+      i += 2;
+    }
+    if (m.nCount == m.ranges.size()) return m;
+    m.ranges[m.nCount++] = {c, cLast};
+  }
+  m.bValid = true;
+  return m;
+}
+
+// X of "^[X]+[^X]*$", or an empty view for a pattern of another shape.
+constexpr std::wstring_view AlnumRuleInside(std::wstring_view p) {
+  if (p.size() < 9 || (p.size() - 9) % 2 != 0) return {};
+  const std::size_t n = (p.size() - 9) / 2;
+  const std::wstring_view x = p.substr(2, n);
+  const bool bShape = p.substr(0, 2) == L"^[" && p.substr(2 + n, 4) == L"]+[^" && p.substr(6 + n, n) == x &&
+                      p.substr(6 + 2 * n) == L"]*$";
+  return bShape ? x : std::wstring_view{};
+}
+
+// X of "(^[X]|[X]$)", or an empty view for a pattern of another shape.
+constexpr std::wstring_view HiraganaRuleInside(std::wstring_view p) {
+  if (p.size() < 9 || (p.size() - 9) % 2 != 0) return {};
+  const std::size_t n = (p.size() - 9) / 2;
+  const std::wstring_view x = p.substr(3, n);
+  const bool bShape = p.substr(0, 3) == L"(^[" && p.substr(3 + n, 3) == L"]|[" && p.substr(6 + n, n) == x &&
+                      p.substr(6 + 2 * n) == L"]$)";
+  return bShape ? x : std::wstring_view{};
+}
+
+constexpr BracketMembers kAlnumMembers = ParseBracketInside(AlnumRuleInside(kAlnumRulePattern));
+constexpr BracketMembers kHiraganaMembers = ParseBracketInside(HiraganaRuleInside(kHiraganaRulePattern));
+static_assert(kAlnumMembers.bValid, "the fast verdict needs kAlnumRulePattern to be ^[X]+[^X]*$ of plain members");
+static_assert(kHiraganaMembers.bValid && kHiraganaMembers.nCount == 1,
+              "the fast verdict needs kHiraganaRulePattern to be (^[a-b]|[a-b]$)");
+
+// One bit per UTF-16 code unit: whether it is a member of the set.
+using UnitTable = std::array<std::uint64_t, 0x10000 / 64>;
+
+constexpr UnitTable MakeUnitTable(const BracketMembers& m) {
+  UnitTable table{};
+  for (std::size_t r = 0; r < m.nCount; ++r)
+    for (auto c = static_cast<std::uint32_t>(m.ranges[r].cFirst); c <= static_cast<std::uint32_t>(m.ranges[r].cLast); ++c)
+      table[c / 64] |= std::uint64_t{1} << (c % 64);
+  return table;
+}
+
+constexpr UnitTable kAlnumTable = MakeUnitTable(kAlnumMembers);
+constexpr char16_t kHiraganaFirst = static_cast<char16_t>(kHiraganaMembers.ranges[0].cFirst);
+constexpr char16_t kHiraganaLast = static_cast<char16_t>(kHiraganaMembers.ranges[0].cLast);
+
+bool InAlnumSet(char16_t u) { return (kAlnumTable[u / 64] >> (u % 64)) & 1u; }
+
+bool IsRuleHiragana(char16_t u) { return u >= kHiraganaFirst && u <= kHiraganaLast; }
+
+// Boost.Regex lets ^ and $ match next to \n, \r, \f, U+0085, U+2028 and
+// U+2029. Every C0 and C1 control is sent to the regex as well: a wider net
+// than needed costs only speed.
+bool MayActAsLineBreak(char16_t u) {
+  return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+}
+
+}  // namespace
+
+bool IsBuiltInRule(const boost::wregex& re, std::wstring_view strPattern) {
+  // The locale is not compared: without icase, collate or a regex message
+  // catalog it plays no part in these patterns. Compares the text in place,
+  // as str() would copy it.
+  return !re.empty() && re.flags() == boost::regex_constants::normal && re.size() == strPattern.size() &&
+         std::equal(strPattern.begin(), strPattern.end(), re.begin());
+}
+
+// With no line separator, ^ and $ are the text's ends, so "^[S]+[^S]*$"
+// says: a first unit in S, and no unit in S after the first one outside it.
+// One pass, as this runs once per term of the store.
+std::optional<bool> AlnumRuleMatchesFast(std::u16string_view strText) {
+  bool bMatches = !strText.empty() && InAlnumSet(strText.front());
+  bool bLeftSet = false;
+  for (const char16_t u : strText) {
+    if (MayActAsLineBreak(u)) return std::nullopt;
+    if (!InAlnumSet(u))
+      bLeftSet = true;
+    else if (bLeftSet)
+      bMatches = false;
+  }
+  return bMatches;
+}
+
+// With no line separator, "(^[R]|[R]$)" says: the first or the last unit is in R.
+std::optional<bool> HiraganaRuleMatchesFast(std::u16string_view strText) {
+  if (std::any_of(strText.begin(), strText.end(), MayActAsLineBreak)) return std::nullopt;
+  return !strText.empty() && (IsRuleHiragana(strText.front()) || IsRuleHiragana(strText.back()));
+}
+
+}  // namespace lexorin
