@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "huge_pages.h"
 #include "utf8.h"
 
 namespace lexorin::cli {
@@ -50,8 +51,10 @@ std::string FormatTsv(const std::vector<const CTermEntry*>& entries) {
     for (int nKind = 0; nKind <= TK_COMPOUND; ++nKind) names[nKind] = ToUtf8(KindName(nKind));
     return names;
   }();
+  // Room for typical lines, on huge pages: the output of a large text takes
+  // megabytes, and page faults cost more than the formatting.
   std::string out;
-  out.reserve(entries.size() * 32);
+  ReserveHugePages(out, entries.size() * 64);
   auto appendNumber = [&out](long long n) {
     char buf[24];
     out.append(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);

@@ -1,5 +1,7 @@
 #include "utf8.h"
 
+#include <iterator>
+
 #include "huge_pages.h"
 
 namespace lexorin::cli {
@@ -7,17 +9,21 @@ namespace lexorin::cli {
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pBadOffset) {
   std::u16string out;
   ReserveHugePages(out, bytes.size());  // never more code units than bytes
+  // Decoded into a small buffer, appended to the text a block at a time.
+  char16_t units[4096];
+  std::size_t nUnits = 0;
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
   std::size_t i = 0;
   while (i < n) {
+    if (nUnits > std::size(units) - 2) {  // room for a surrogate pair
+      out.append(units, nUnits);
+      nUnits = 0;
+    }
     const unsigned char b0 = p[i];
     if (b0 < 0x80) {
-      // A stretch of ASCII in one append.
-      std::size_t j = i + 1;
-      while (j < n && p[j] < 0x80) ++j;
-      out.append(p + i, p + j);
-      i = j;
+      units[nUnits++] = b0;
+      ++i;
       continue;
     }
     // Sequence length and the allowed range of the second byte (RFC 3629).
@@ -52,13 +58,14 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pB
     }
     if (cp >= 0x10000) {
       cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+      units[nUnits++] = static_cast<char16_t>(0xD800 + (cp >> 10));
+      units[nUnits++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
     } else {
-      out.push_back(static_cast<char16_t>(cp));
+      units[nUnits++] = static_cast<char16_t>(cp);
     }
     i += len;
   }
+  out.append(units, nUnits);
   return out;
 }
 

@@ -42,6 +42,18 @@ TEST(CliOutput, Utf8RoundTripAndLoneSurrogateReplacement) {
   EXPECT_EQ(bad, 2u);
 }
 
+// Long texts are decoded in blocks: a surrogate pair or a multi-byte
+// character at any place near a block's end comes out whole.
+TEST(CliOutput, Utf8DecodingAcrossBlocks) {
+  for (std::size_t nAscii = 4090; nAscii <= 4100; ++nAscii) {
+    const std::string bytes = std::string(nAscii, 'a') + "\xF0\x9F\x98\x80\xE6\xBC\xA2" + std::string(9000, 'b');
+    std::size_t bad = 0;
+    const auto decoded = cli::DecodeUtf8(bytes, &bad);
+    ASSERT_TRUE(decoded) << nAscii;
+    EXPECT_EQ(*decoded, std::u16string(nAscii, u'a') + u"😀漢" + std::u16string(9000, u'b')) << nAscii;
+  }
+}
+
 TEST(CliAnalyze, ModesAndFormatsFromStdin) {
   const std::string text = "テスト、テスト";
   const CliResult jsonl = RunCli("analyze --format jsonl --mode keyword", &text);
