@@ -91,6 +91,7 @@ class CTermEngine {
   // Reset, then store the text as the source text and as the working copy
   // with every CR and LF replaced by a space. Does not analyse.
   void SetText(std::u16string_view strText);
+  // A literal would convert to either other form; this settles it.
   void SetText(const char16_t* pszText) { SetText(std::u16string_view(pszText)); }
   // The same, taking the text over as the source text without copying it.
   void SetText(std::u16string&& strText);
