@@ -92,7 +92,7 @@ TEST(SortView, SortsPointersInPlace) {
 // comparator, ties of the kind order included. Texts share long prefixes, are
 // prefixes of each other, hold U+0000 and code units above U+7FFF.
 TEST(SortView, SameOrderAsSortingWithTheComparator) {
-  const std::u16string kUnits = u"a\u0000\u30A2\uFFFF\u8000";
+  const std::u16string kUnits(u"a\u0000\u30A2\uFFFF\u8000", 5);  // U+0000 needs the length
   std::mt19937 rng(7);
   std::vector<CTermEntry> store;
   for (int i = 0; i < 3000; ++i) {
