@@ -9,7 +9,8 @@ namespace {
 using lexorin::bench::kSlices;
 
 // Arguments: slice index, key-phrase flag. Only Analyze is timed; handing
-// the text to the engine is not.
+// the text to the engine is not. Elapsed time: Analyze works on several
+// threads for long texts, and the main thread's CPU time would hide theirs.
 void BM_AnalyzeCorpus(benchmark::State& state) {
   const char* slice = kSlices[state.range(0)];
   const int bKeyPhrase = static_cast<int>(state.range(1));
@@ -29,6 +30,7 @@ void BM_AnalyzeCorpus(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyzeCorpus)
     ->ArgsProduct({{lexorin::bench::SLICE_1M, lexorin::bench::SLICE_10M}, {0, 1}})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
