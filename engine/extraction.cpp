@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <future>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -180,13 +181,20 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
   // of their own, then added to the first piece's store in text order.
   std::vector<std::future<TermStore>> later;
   for (std::size_t k = 1; k + 1 < bounds.size(); ++k) {
-    later.push_back(std::async(std::launch::async, [strText, bKeyPhrase, nBegin = bounds[k], nEnd = bounds[k + 1]] {
+    auto analysePiece = [strText, bKeyPhrase, nBegin = bounds[k], nEnd = bounds[k + 1]] {
       TermStore piece;
       ReserveStore(piece, nEnd - nBegin);
       TermMerger pieceMerger(piece);
       ExtractPiece(strText, nBegin, nEnd, bKeyPhrase, pieceMerger);
       return piece;
-    }));
+    };
+    try {
+      later.push_back(std::async(std::launch::async, analysePiece));
+    } catch (const std::system_error&) {
+      // No thread to be had (a process or system limit): the piece is
+      // analysed on this thread when its store is asked for.
+      later.push_back(std::async(std::launch::deferred, analysePiece));
+    }
   }
   ExtractPiece(strText, bounds[0], bounds[1], bKeyPhrase, merger);
   for (std::future<TermStore>& piece : later) {
