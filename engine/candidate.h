@@ -41,8 +41,6 @@ class CandidateBatch {
   Candidate& operator[](std::size_t i) noexcept { return m_items[i]; }
   const Candidate& operator[](std::size_t i) const noexcept { return m_items[i]; }
   std::size_t size() const noexcept { return m_items.size(); }
-  Candidate* begin() noexcept { return m_items.data(); }
-  Candidate* end() noexcept { return m_items.data() + m_items.size(); }
   Candidate& back() noexcept { return m_items.back(); }
   void reserve(std::size_t n) { m_items.reserve(n); }
   void push_back(const Candidate& c) { m_items.push_back(c); }

@@ -60,25 +60,22 @@ constexpr BracketMembers ParseBracketInside(std::wstring_view s) {
   return m;
 }
 
-// X of "^[X]+[^X]*$", or an empty view for a pattern of another shape.
-constexpr std::wstring_view AlnumRuleInside(std::wstring_view p) {
-  if (p.size() < 9 || (p.size() - 9) % 2 != 0) return {};
-  const std::size_t n = (p.size() - 9) / 2;
-  const std::wstring_view x = p.substr(2, n);
-  const bool bShape = p.substr(0, 2) == L"^[" && p.substr(2 + n, 4) == L"]+[^" && p.substr(6 + n, n) == x &&
-                      p.substr(6 + 2 * n) == L"]*$";
+// X of a pattern head + X + middle + X + tail, or an empty view for a
+// pattern of another shape.
+constexpr std::wstring_view RepeatedInside(std::wstring_view p, std::wstring_view head, std::wstring_view middle,
+                                           std::wstring_view tail) {
+  const std::size_t nFixed = head.size() + middle.size() + tail.size();
+  if (p.size() < nFixed || (p.size() - nFixed) % 2 != 0) return {};
+  const std::size_t n = (p.size() - nFixed) / 2;
+  const std::wstring_view x = p.substr(head.size(), n);
+  const bool bShape = p.substr(0, head.size()) == head && p.substr(head.size() + n, middle.size()) == middle &&
+                      p.substr(head.size() + n + middle.size(), n) == x && p.substr(nFixed - tail.size() + 2 * n) == tail;
   return bShape ? x : std::wstring_view{};
 }
 
-// X of "(^[X]|[X]$)", or an empty view for a pattern of another shape.
-constexpr std::wstring_view HiraganaRuleInside(std::wstring_view p) {
-  if (p.size() < 9 || (p.size() - 9) % 2 != 0) return {};
-  const std::size_t n = (p.size() - 9) / 2;
-  const std::wstring_view x = p.substr(3, n);
-  const bool bShape = p.substr(0, 3) == L"(^[" && p.substr(3 + n, 3) == L"]|[" && p.substr(6 + n, n) == x &&
-                      p.substr(6 + 2 * n) == L"]$)";
-  return bShape ? x : std::wstring_view{};
-}
+// X of "^[X]+[^X]*$" and of "(^[X]|[X]$)".
+constexpr std::wstring_view AlnumRuleInside(std::wstring_view p) { return RepeatedInside(p, L"^[", L"]+[^", L"]*$"); }
+constexpr std::wstring_view HiraganaRuleInside(std::wstring_view p) { return RepeatedInside(p, L"(^[", L"]|[", L"]$)"); }
 
 constexpr BracketMembers kAlnumMembers = ParseBracketInside(AlnumRuleInside(kAlnumRulePattern));
 constexpr BracketMembers kHiraganaMembers = ParseBracketInside(HiraganaRuleInside(kHiraganaRulePattern));

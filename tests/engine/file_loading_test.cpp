@@ -60,14 +60,19 @@ TEST_F(LoadFileTest, AcceptedFiles) {
   }
 }
 
-TEST_F(LoadFileTest, LongTextCrossesBufferBoundaries) {
-  std::u16string text;
-  for (int i = 0; i < 5000; ++i) text += static_cast<char16_t>(0x3000 + i % 0x500), text += (i % 97 ? u"" : u"\r\n");
-  ASSERT_EQ(engine.LoadFile(Write("long.txt", Utf16Le(text) + "!")), CTermEngine::LOAD_OK);
+// The engine holds text as its source, and the working copy SetText makes of it.
+void ExpectLoadedAs(const CTermEngine& engine, const std::u16string& text) {
   EXPECT_EQ(engine.m_strSource, text);
   CTermEngine byText;
   byText.SetText(text);
   EXPECT_EQ(engine.m_strWork, byText.m_strWork);
+}
+
+TEST_F(LoadFileTest, LongTextCrossesBufferBoundaries) {
+  std::u16string text;
+  for (int i = 0; i < 5000; ++i) text += static_cast<char16_t>(0x3000 + i % 0x500), text += (i % 97 ? u"" : u"\r\n");
+  ASSERT_EQ(engine.LoadFile(Write("long.txt", Utf16Le(text) + "!")), CTermEngine::LOAD_OK);
+  ExpectLoadedAs(engine, text);
 }
 
 // Several read buffers' worth, with line breaks scattered through them.
@@ -75,10 +80,7 @@ TEST_F(LoadFileTest, TextLongerThanTheReadBuffer) {
   std::u16string text;
   for (int i = 0; i < 200'000; ++i) text += static_cast<char16_t>(i % 1009 == 0 ? u'\n' : i % 983 == 0 ? u'\r' : 0x4E00 + i % 5000);
   ASSERT_EQ(engine.LoadFile(Write("longer.txt", Utf16Le(text) + "!")), CTermEngine::LOAD_OK);
-  EXPECT_EQ(engine.m_strSource, text);
-  CTermEngine byText;
-  byText.SetText(text);
-  EXPECT_EQ(engine.m_strWork, byText.m_strWork);
+  ExpectLoadedAs(engine, text);
 }
 
 // A pipe has no size to read into: the text grows as it arrives.
@@ -91,10 +93,7 @@ TEST_F(LoadFileTest, PipeOfUnknownLength) {
   const CTermEngine::LoadStatus nStatus = engine.LoadFile(fifo);
   writer.join();
   ASSERT_EQ(nStatus, CTermEngine::LOAD_OK);
-  EXPECT_EQ(engine.m_strSource, text);
-  CTermEngine byText;
-  byText.SetText(text);
-  EXPECT_EQ(engine.m_strWork, byText.m_strWork);
+  ExpectLoadedAs(engine, text);
 }
 
 TEST_F(LoadFileTest, RefusedFilesLeaveAnEmptyEngine) {

@@ -88,18 +88,18 @@ TEST(SortView, SortsPointersInPlace) {
   EXPECT_EQ(store[0].GetText(), u"bb");  // the store itself is untouched
 }
 
-// SortView must leave exactly the permutation std::sort makes with the
-// comparator, ties of the kind order included. Texts share long prefixes, are
-// prefixes of each other, hold U+0000 and code units above U+7FFF.
-TEST(SortView, SameOrderAsSortingWithTheComparator) {
-  const std::u16string kUnits(u"a\u0000\u30A2\uFFFF\u8000", 5);  // U+0000 needs the length
-  std::mt19937 rng(7);
-  std::vector<CTermEntry> store;
-  for (int i = 0; i < 3000; ++i) {
-    std::u16string text(1 + rng() % 11, u'a');
-    for (char16_t& u : text) u = kUnits[rng() % kUnits.size()];
-    store.push_back(Entry(text, static_cast<int>(rng() % 5) - 1, static_cast<int>(rng() % 4) + 10));
-  }
+// Code units for random texts: U+0000 and units above U+7FFF included.
+const std::u16string kSortUnits(u"a\u0000\u30A2\uFFFF\u8000", 5);  // U+0000 needs the length
+
+std::u16string RandomSortText(std::mt19937& rng, std::size_t n) {
+  std::u16string text(n, u'a');
+  for (char16_t& u : text) u = kSortUnits[rng() % kSortUnits.size()];
+  return text;
+}
+
+// SortView gives, for every column and direction, the permutation std::sort
+// makes of the store with the column's comparator.
+void ExpectComparatorOrder(std::vector<CTermEntry>& store) {
   TermView original;
   for (CTermEntry& e : store) original.push_back(&e);
   for (int c = 0; c < 4; ++c) {
@@ -114,18 +114,26 @@ TEST(SortView, SameOrderAsSortingWithTheComparator) {
   }
 }
 
+// SortView must leave exactly the permutation std::sort makes with the
+// comparator, ties of the kind order included. Texts share long prefixes, are
+// prefixes of each other, hold U+0000 and code units above U+7FFF.
+TEST(SortView, SameOrderAsSortingWithTheComparator) {
+  std::mt19937 rng(7);
+  std::vector<CTermEntry> store;
+  for (int i = 0; i < 3000; ++i) {
+    const std::u16string text = RandomSortText(rng, 1 + rng() % 11);
+    store.push_back(Entry(text, static_cast<int>(rng() % 5) - 1, static_cast<int>(rng() % 4) + 10));
+  }
+  ExpectComparatorOrder(store);
+}
+
 // Texts unique in the view, as in the term store, take another way through
 // SortView that must end in the same order. Many texts share stems longer
 // than the parts of a text that the sort looks at first, and lengths, kinds
 // and frequencies repeat.
 TEST(SortView, SameOrderForUniqueTexts) {
-  const std::u16string kUnits(u"a\u0000\u30A2\uFFFF\u8000", 5);
   std::mt19937 rng(11);
-  auto randomText = [&](std::size_t n) {
-    std::u16string text(n, u'a');
-    for (char16_t& u : text) u = kUnits[rng() % kUnits.size()];
-    return text;
-  };
+  auto randomText = [&rng](std::size_t n) { return RandomSortText(rng, n); };
   const std::u16string stems[] = {u"", randomText(9), randomText(10), randomText(23), randomText(31)};
   std::set<std::u16string> texts;
   while (texts.size() < 4000) texts.insert(stems[rng() % std::size(stems)] + randomText(1 + rng() % 12));
@@ -133,18 +141,7 @@ TEST(SortView, SameOrderForUniqueTexts) {
   for (const std::u16string& text : texts)
     store.push_back(Entry(text, static_cast<int>(rng() % 5) - 1, static_cast<int>(rng() % 4) + 10));
   std::shuffle(store.begin(), store.end(), rng);
-  TermView original;
-  for (CTermEntry& e : store) original.push_back(&e);
-  for (int c = 0; c < 4; ++c) {
-    for (bool bReverse : {false, true}) {
-      const EntryComparator cmp = ColumnComparator(c, bReverse);
-      TermView expected = original;
-      std::sort(expected.begin(), expected.end(), [cmp](const CTermEntry* a, const CTermEntry* b) { return cmp(a, b) < 0; });
-      TermView view = original;
-      SortView(view, cmp);
-      EXPECT_EQ(view, expected) << "column " << c << (bReverse ? " descending" : " ascending");
-    }
-  }
+  ExpectComparatorOrder(store);
 }
 
 }  // namespace
