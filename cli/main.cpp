@@ -9,6 +9,7 @@
 
 #include "cli_options.h"
 #include "export_file.h"
+#include "huge_pages.h"
 #include "input_text.h"
 #include "kwic_output.h"
 #include "messages.h"
@@ -98,6 +99,7 @@ int Run(const lexorin::cli::CliOptions& opts) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  lexorin::UseHugePageHeap();
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::string strError;

@@ -14,6 +14,19 @@ namespace lexorin {
 // such advice or refuses it.
 void AdviseHugePages(void* p, std::size_t nBytes) noexcept;
 
+// Sets up this process's C library allocator for analyses of long texts:
+// one arena for all threads, blocks below 32 MB from the heap, the heap
+// grown in steps of 256 MB that are advised as huge pages and kept when
+// freed. Every first touch of a 4 KB page is a page fault, which on virtual
+// machines costs microseconds; an analysis touches tens of megabytes of
+// fresh memory, most of it in small blocks (entry texts, occurrence lists)
+// that no per-buffer advice reaches. Meant for a program's main, before
+// anything big is allocated: it changes how the whole process allocates, so
+// the engine never calls it itself. Only where the allocator is glibc's and
+// no sanitizer has replaced it; elsewhere it does nothing. true when the
+// heap was set up and advised.
+bool UseHugePageHeap() noexcept;
+
 // Reserves room for at least nCount elements in a string or vector and
 // advises huge pages for its storage.
 template <typename Container>

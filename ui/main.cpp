@@ -1,6 +1,8 @@
+#include "huge_pages.h"
 #include "main_app.h"
 
 int main(int argc, char** argv) {
+  lexorin::UseHugePageHeap();
   lexorin::ui::CMainApp theApp(argc, argv);
   theApp.InitInstance();
   return 0;
