@@ -81,7 +81,10 @@ int RunCommand(lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opt
     return kExitUsage;
   }
   engine.Analyze(opts.bKeyPhrase ? 1 : 0);
-  lexorin::cli::BuildResultView(engine, opts.view);
+  // Only an export reads the filtered view.
+  lexorin::cli::BuildResultView(engine, opts.view,
+                                opts.strCommand == "export" ? lexorin::cli::SortedViews::kFilteredAndShown
+                                                            : lexorin::cli::SortedViews::kShownOnly);
   if (opts.strCommand == "export") return WriteExport(engine, opts);
   if (opts.strCommand == "kwic") return PrintKwic(engine, opts);
   return PrintTerms(engine, opts.format);

@@ -4,7 +4,7 @@
 
 namespace lexorin::cli {
 
-void BuildResultView(CTermEngine& engine, const ViewOptions& view) {
+void BuildResultView(CTermEngine& engine, const ViewOptions& view, SortedViews sorted) {
   engine.m_strFilter = view.strFilter;
   engine.m_nLengthMode = view.nLengthMode;
   engine.m_nLengthBound = view.nLengthBound;
@@ -13,6 +13,15 @@ void BuildResultView(CTermEngine& engine, const ViewOptions& view) {
   engine.m_bUseAlnumRule = view.bAlnumRule;
   engine.m_bUseHiraganaRule = view.bHiraganaRule;
   engine.ApplyFilter(view.nMatch);
+  // Store texts are unique, so every column's order but the kind's ranks
+  // any two entries apart; entries of one kind stay in the order sorting
+  // the whole filtered view leaves them.
+  constexpr int kKindColumn = 1;
+  if (sorted == SortedViews::kShownOnly && view.nSortColumn != kKindColumn) {
+    engine.ApplyExclusions();
+    SortView(engine.m_arrDisplayed, ColumnComparator(view.nSortColumn, view.bReverse));
+    return;
+  }
   SortView(engine.m_arrFiltered, ColumnComparator(view.nSortColumn, view.bReverse));
   engine.ApplyExclusions();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,45 @@ TEST(CliAnalyzeView, OptionsSelectAndOrderTheShownTerms) {
     const CliResult r = RunCli(std::string("analyze ") + c.args, &kText);
     EXPECT_EQ(r.status, 0) << c.args << r.err;
     EXPECT_EQ(r.out, c.out) << c.args;
+  }
+}
+
+// A text of many distinct terms of every kind, with equal lengths and
+// frequencies all over, so that each order has much to decide.
+std::u16string MixedText(unsigned nSeed) {
+  static constexpr std::u16string_view kUnits = u"形態素解析言語処理漢字テストカタカナあいうえおのにはをでabcXYZ019、。 \n";
+  std::mt19937 rng(nSeed);
+  std::u16string text;
+  for (int i = 0; i < 30'000; ++i) text += kUnits[rng() % kUnits.size()];
+  return text;
+}
+
+// Sorting only the shown entries leaves the displayed view that sorting the
+// whole filtered view leaves, for every column, direction and rule setting.
+TEST(CliAnalyzeView, SortingOnlyTheShownEntriesKeepsTheirOrder) {
+  for (const unsigned nSeed : {1u, 2u}) {
+    CTermEngine engine;
+    engine.SetText(MixedText(nSeed));
+    engine.Analyze(1);
+    ASSERT_GT(engine.m_lstTerms.size(), 1000u);
+    for (int nColumn = 0; nColumn < 4; ++nColumn) {
+      for (const bool bReverse : {false, true}) {
+        for (const bool bRules : {false, true}) {
+          cli::ViewOptions view;
+          view.nSortColumn = nColumn;
+          view.bReverse = bReverse;
+          view.bAlnumRule = view.bHiraganaRule = bRules;
+          cli::BuildResultView(engine, view, cli::SortedViews::kFilteredAndShown);
+          const TermView whole = engine.m_arrDisplayed;
+          cli::BuildResultView(engine, view, cli::SortedViews::kShownOnly);
+          EXPECT_EQ(engine.m_arrDisplayed, whole) << nSeed << ' ' << nColumn << ' ' << bReverse << ' ' << bRules;
+          EXPECT_LT(engine.m_arrFiltered.size(), engine.m_lstTerms.size());
+          if (bRules) {
+            EXPECT_LT(engine.m_arrDisplayed.size(), engine.m_arrFiltered.size());
+          }
+        }
+      }
+    }
   }
 }
 
