@@ -7,6 +7,7 @@
 
 #include "exclusion_precheck.h"
 #include "huge_pages.h"
+#include "own_thread.h"
 #include "term_engine.h"
 
 namespace lexorin {
@@ -77,6 +78,26 @@ bool CTermEngine::EntryMatchesRule(const CTermEntry* pEntry, int nRule, bool bBu
   return (verdict & MatchBit(nRule)) != 0;
 }
 
+void CTermEngine::FindStoreVerdicts(const RuleForms& forms) const {
+  m_lstRuleVerdicts.assign(m_lstTerms.size(), 0);
+  m_pVerdictStore = m_lstTerms.data();
+  const auto findRange = [this, forms](std::size_t nBegin, std::size_t nEnd) {
+    for (std::size_t i = nBegin; i < nEnd; ++i) {
+      if (m_bUseAlnumRule) EntryMatchesRule(&m_lstTerms[i], RULE_ALNUM, forms.bAlnumBuiltIn);
+      if (m_bUseHiraganaRule) EntryMatchesRule(&m_lstTerms[i], RULE_HIRAGANA, forms.bHiraganaBuiltIn);
+    }
+  };
+  // A large store is done in two halves at once. Each entry's verdict byte
+  // is written by one thread only; the regexes are only read (Boost.Regex
+  // matches a shared compiled expression from any number of threads).
+  constexpr std::size_t kHalvedFrom = std::size_t{1} << 15;
+  const std::size_t nSize = m_lstTerms.size();
+  if (nSize < kHalvedFrom) return findRange(0, nSize);
+  auto secondHalf = StartOnOwnThread([&findRange, nSize] { findRange(nSize / 2, nSize); });
+  findRange(0, nSize / 2);
+  secondHalf.get();
+}
+
 // The hiragana rule is consulted only when the alphanumeric rule passed.
 bool CTermEngine::EntryPassesRules(const CTermEntry* pEntry, const RuleForms& forms) const {
   if (m_bUseAlnumRule && EntryMatchesRule(pEntry, RULE_ALNUM, forms.bAlnumBuiltIn)) return false;
@@ -92,12 +113,7 @@ void CTermEngine::ApplyExclusions() {
   // in store order when the view holds much of it: a sorted view visits the
   // entries all over memory, and would wait for almost every one of them.
   const bool bVerdictsUnknown = m_pVerdictStore != m_lstTerms.data() || m_lstRuleVerdicts.size() != m_lstTerms.size();
-  if (bVerdictsUnknown && m_arrFiltered.size() * 4 >= m_lstTerms.size()) {
-    for (const CTermEntry& entry : m_lstTerms) {
-      if (m_bUseAlnumRule) EntryMatchesRule(&entry, RULE_ALNUM, forms.bAlnumBuiltIn);
-      if (m_bUseHiraganaRule) EntryMatchesRule(&entry, RULE_HIRAGANA, forms.bHiraganaBuiltIn);
-    }
-  }
+  if (bVerdictsUnknown && m_arrFiltered.size() * 4 >= m_lstTerms.size()) FindStoreVerdicts(forms);
   for (CTermEntry* pEntry : m_arrFiltered)
     if (EntryPassesRules(pEntry, forms)) m_arrDisplayed.push_back(pEntry);
 }

@@ -7,13 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <future>
-#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "candidate.h"
 #include "huge_pages.h"
 #include "join_passes.h"
+#include "own_thread.h"
 #include "prefix_trim.h"
 #include "suffix_trim.h"
 #include "term_engine.h"
@@ -177,6 +177,9 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
   store.shrink_to_fit();
   ReserveStore(store, bounds[1]);
   TermMerger merger(store);
+  // The first piece's index ends up holding the terms of the whole text:
+  // sized for them now, it is not rebuilt when the other pieces come in.
+  merger.ExpectText(nLen);
   // Pieces after the first are analysed on threads of their own into stores
   // of their own, then added to the first piece's store in text order.
   std::vector<std::future<TermStore>> later;
@@ -188,13 +191,7 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
       ExtractPiece(strText, nBegin, nEnd, bKeyPhrase, pieceMerger);
       return piece;
     };
-    try {
-      later.push_back(std::async(std::launch::async, analysePiece));
-    } catch (const std::system_error&) {
-      // No thread to be had (a process or system limit): the piece is
-      // analysed on this thread when its store is asked for.
-      later.push_back(std::async(std::launch::deferred, analysePiece));
-    }
+    later.push_back(StartOnOwnThread(analysePiece));
   }
   ExtractPiece(strText, bounds[0], bounds[1], bKeyPhrase, merger);
   for (std::future<TermStore>& piece : later) {

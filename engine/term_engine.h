@@ -32,8 +32,9 @@
 // occurrences, occurrences in ascending position.
 //
 // A long text is analysed in pieces on several threads at once, with the
-// same result (extraction.h); otherwise an engine belongs to one thread at
-// a time. It has no GUI; callers show its messages.
+// same result (extraction.h), and the first ApplyExclusions on a large store
+// finds the rules' verdicts in two halves at once; otherwise an engine
+// belongs to one thread at a time. It has no GUI; callers show its messages.
 #pragma once
 
 #include <boost/regex.hpp>
@@ -203,6 +204,8 @@ class CTermEngine {
   bool EntryPassesRules(const CTermEntry* pEntry, const RuleForms& forms) const;
   bool EntryMatchesRule(const CTermEntry* pEntry, int nRule, bool bBuiltIn) const;
   void ClearRuleVerdicts() const noexcept;
+  // Finds both active rules' verdicts for the whole store, in store order.
+  void FindStoreVerdicts(const RuleForms& forms) const;
 
   // One byte per store entry: for each rule a "known" bit and a "matches" bit.
   // Valid only for the store it was built for (same data pointer and size).

@@ -207,6 +207,37 @@ TEST(ExclusionPrecheck, ApplyExclusionsMatchesTheSearchingHelpers) {
     }
 }
 
+// A store large enough for its verdicts to be found in two halves at once:
+// the same entries shown as by searching, shown in the view's order, with
+// the built-in rules and with assigned ones, and again from the kept verdicts.
+TEST(ExclusionPrecheck, LargeStoreVerdictsMatchTheSearchingHelpers) {
+  const std::u16string kUnits = AlnumSetUnits() + kOtherUnits + u"\n";
+  std::mt19937 rng(7);
+  std::vector<std::u16string> texts;
+  for (int n = 0; n < 50'000; ++n) {
+    std::u16string text;
+    for (int i = 1 + static_cast<int>(rng() % 6); i > 0; --i) text += kUnits[rng() % kUnits.size()];
+    texts.push_back(text);
+  }
+  for (const bool bAssigned : {false, true}) {
+    CTermEngine engine;
+    FillStore(engine, texts);
+    if (bAssigned) {
+      engine.m_reAlnum = L"^[A-Z]";
+      engine.m_reHiragana = L"\u3042$";
+    }
+    engine.ApplyFilter(MATCH_PARTIAL);
+    std::reverse(engine.m_arrFiltered.begin(), engine.m_arrFiltered.end());  // as a column sort would
+    for (const bool bAgain : {false, true}) {
+      engine.ApplyExclusions();
+      const std::vector<std::u16string> shown = Shown(engine);
+      EXPECT_TRUE(shown == ShownBySearch(engine)) << bAssigned << bAgain;
+      EXPECT_GT(shown.size(), texts.size() / 10);
+      EXPECT_LT(shown.size(), texts.size());
+    }
+  }
+}
+
 // A caller may put other rules in place; those are always searched.
 TEST(ExclusionPrecheck, AssignedRegexesAreSearched) {
   CTermEngine engine;
