@@ -163,10 +163,16 @@ std::size_t AnalysisPartCount(std::size_t nLength) {
 void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nParts, std::size_t nMinPartUnits,
                   TermStore& store) {
   const std::size_t nLen = strText.size();
-  // Piece boundaries: near equal shares, each moved forward to the end of a delimiter run.
+  // Piece boundaries: shares of the text, each moved forward to the end of a
+  // delimiter run. The first piece's thread then merges the other pieces'
+  // stores into its own, which takes about a tenth of the time of analysing
+  // a piece: its share is smaller by that much.
+  constexpr std::size_t kFirstWeight = 9, kOtherWeight = 10;
+  const std::size_t nWeights = kFirstWeight + (nParts - 1) * kOtherWeight;
   std::vector<std::size_t> bounds{0};
   for (std::size_t k = 1; k < nParts; ++k) {
-    std::size_t nPos = std::max(nLen / nParts * k, bounds.back() + std::max<std::size_t>(nMinPartUnits, 1));
+    const std::size_t nShareEnd = nLen / nWeights * (kFirstWeight + (k - 1) * kOtherWeight);
+    std::size_t nPos = std::max(nShareEnd, bounds.back() + std::max<std::size_t>(nMinPartUnits, 1));
     while (nPos < nLen && !IsPieceStart(strText, nPos)) ++nPos;
     if (nPos >= nLen) break;
     bounds.push_back(nPos);
