@@ -2,6 +2,7 @@
 #include "term_engine.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "exclusion_rules.h"
@@ -25,7 +26,21 @@ int CTermEngine::Reset() {
   return 1;
 }
 
+namespace {
+
+// Whether a view reads the storage of a text (std::less orders any pointers).
+bool ViewsStorageOf(std::u16string_view view, const std::u16string& text) {
+  const std::less<const char16_t*> before;
+  return !view.empty() && !before(view.data(), text.data()) && before(view.data(), text.data() + text.capacity());
+}
+
+}  // namespace
+
 void CTermEngine::SetText(std::u16string_view strText) {
+  // Emptying the texts below would change a view of either of them before
+  // it is copied.
+  if (ViewsStorageOf(strText, m_strSource) || ViewsStorageOf(strText, m_strWork))
+    return SetText(std::u16string(strText));
   Reset();
   ReserveHugePages(m_strSource, strText.size());
   m_strSource.assign(strText);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "exclusion_rules.h"
 #include "term_engine.h"
 
@@ -22,6 +25,34 @@ TEST(SetText, WorkingCopyHasSpacesForLineBreaks) {
   EXPECT_EQ(engine.m_strSource, text);
   EXPECT_EQ(engine.m_strWork, u"行1  行2  行3 ");
   EXPECT_EQ(engine.m_strWork.size(), engine.m_strSource.size());
+}
+
+// A text that is a view of the engine's own source text or working copy is
+// taken as it was before the call.
+TEST(SetText, ViewsOfTheEnginesOwnTexts) {
+  std::u16string text, work;
+  for (int i = 0; i < 20'000; ++i) {
+    const char16_t u = i % 1009 == 0 ? u'\n' : i % 983 == 0 ? u'\r' : static_cast<char16_t>(0x4E00 + i % 5000);
+    text += u;
+    work += u == u'\n' || u == u'\r' ? u' ' : u;
+  }
+  CTermEngine engine;
+  engine.SetText(std::u16string_view(text));
+  EXPECT_EQ(engine.m_strSource, text);
+  EXPECT_EQ(engine.m_strWork, work);
+  engine.SetText(std::u16string(text));
+  EXPECT_EQ(engine.m_strSource, text);
+  EXPECT_EQ(engine.m_strWork, work);
+
+  engine.SetText(std::u16string_view(engine.m_strSource));
+  EXPECT_EQ(engine.m_strSource, text);
+  EXPECT_EQ(engine.m_strWork, work);
+  engine.SetText(std::u16string_view(engine.m_strSource).substr(1));
+  EXPECT_EQ(engine.m_strSource, text.substr(1));
+  EXPECT_EQ(engine.m_strWork, work.substr(1));
+  engine.SetText(std::u16string_view(engine.m_strWork));
+  EXPECT_EQ(engine.m_strSource, work.substr(1));
+  EXPECT_EQ(engine.m_strWork, work.substr(1));
 }
 
 TEST(Reset, EmptiesStoreAndViewsButKeepsWorkingCopyAndSettings) {
