@@ -65,8 +65,11 @@ nterms=$($CLI analyze --mode keyword "$UTF16" | wc -l)
 nphrases=$($CLI analyze --mode keyphrase "$UTF16" | wc -l)
 
 echo "Corpus $UTF16: $UNITS code units; $REPS repetitions, interleaved"
+# Each round runs the programs in a new random order: a program that always
+# followed MeCab would always find memory MeCab had not used, which a virtual
+# machine may have taken back and hands out again slowly.
 for ((r = 1; r <= REPS; r++)); do
-  for n in "${NAMES[@]}"; do
+  for n in $(printf '%s\n' "${NAMES[@]}" | shuf); do
     t0=$EPOCHREALTIME
     /usr/bin/time -f '%M %U %S' -o "$TMP/$n.usage" ${CMDS[$n]} > /dev/null
     t1=$EPOCHREALTIME
