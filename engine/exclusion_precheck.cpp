@@ -106,7 +106,8 @@ bool IsRuleHiragana(char16_t u) { return u >= kHiraganaFirst && u <= kHiraganaLa
 // U+2029. Every C0 and C1 control is sent to the regex as well: a wider net
 // than needed costs only speed.
 bool MayActAsLineBreak(char16_t u) {
-  return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+  // Written with bitwise ors, so that a loop over a text needs no branch.
+  return (u < 0x20) | (static_cast<unsigned>(u - 0x7F) <= 0x9Fu - 0x7Fu) | ((u | 1u) == 0x2029u);
 }
 
 }  // namespace
@@ -136,9 +137,28 @@ std::optional<bool> AlnumRuleMatchesFast(std::u16string_view strText) {
 }
 
 // With no line separator, "(^[R]|[R]$)" says: the first or the last unit is in R.
+bool HiraganaAtAnEnd(std::u16string_view strText) {
+  return !strText.empty() && (IsRuleHiragana(strText.front()) || IsRuleHiragana(strText.back()));
+}
+
 std::optional<bool> HiraganaRuleMatchesFast(std::u16string_view strText) {
   if (std::any_of(strText.begin(), strText.end(), MayActAsLineBreak)) return std::nullopt;
-  return !strText.empty() && (IsRuleHiragana(strText.front()) || IsRuleHiragana(strText.back()));
+  return HiraganaAtAnEnd(strText);
+}
+
+std::optional<BuiltInRuleMatches> BuiltInRulesMatchFast(std::u16string_view strText) {
+  // AlnumRuleMatchesFast without a branch per unit: whether the units are in
+  // or out of the set follows the text, which no branch predictor foresees.
+  unsigned nBreak = 0, nLeftSet = 0, nBackInSet = 0;
+  for (const char16_t u : strText) {
+    const unsigned nIn = InAlnumSet(u);
+    nBreak |= MayActAsLineBreak(u);
+    nBackInSet |= nIn & nLeftSet;
+    nLeftSet |= nIn ^ 1u;
+  }
+  if (nBreak) return std::nullopt;
+  const bool bAlnum = !strText.empty() && InAlnumSet(strText.front()) && !nBackInSet;
+  return BuiltInRuleMatches{bAlnum, HiraganaAtAnEnd(strText)};
 }
 
 }  // namespace lexorin

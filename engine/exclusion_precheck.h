@@ -24,4 +24,11 @@ std::optional<bool> AlnumRuleMatchesFast(std::u16string_view strText);
 // Whether kHiraganaRulePattern matches the text, or std::nullopt as above.
 std::optional<bool> HiraganaRuleMatchesFast(std::u16string_view strText);
 
+// Both verdicts in one pass over the text, or std::nullopt as above.
+struct BuiltInRuleMatches {
+  bool bAlnum;
+  bool bHiragana;
+};
+std::optional<BuiltInRuleMatches> BuiltInRulesMatchFast(std::u16string_view strText);
+
 }  // namespace lexorin

@@ -7,7 +7,6 @@
 
 #include "exclusion_precheck.h"
 #include "huge_pages.h"
-#include "own_thread.h"
 #include "term_engine.h"
 
 namespace lexorin {
@@ -81,21 +80,20 @@ bool CTermEngine::EntryMatchesRule(const CTermEntry* pEntry, int nRule, bool bBu
 void CTermEngine::FindStoreVerdicts(const RuleForms& forms) const {
   m_lstRuleVerdicts.assign(m_lstTerms.size(), 0);
   m_pVerdictStore = m_lstTerms.data();
-  const auto findRange = [this, forms](std::size_t nBegin, std::size_t nEnd) {
-    for (std::size_t i = nBegin; i < nEnd; ++i) {
-      if (m_bUseAlnumRule) EntryMatchesRule(&m_lstTerms[i], RULE_ALNUM, forms.bAlnumBuiltIn);
-      if (m_bUseHiraganaRule) EntryMatchesRule(&m_lstTerms[i], RULE_HIRAGANA, forms.bHiraganaBuiltIn);
+  const bool bBothBuiltIn = forms.bAlnumBuiltIn && forms.bHiraganaBuiltIn;
+  for (std::size_t i = 0; i < m_lstTerms.size(); ++i) {
+    const CTermEntry& entry = m_lstTerms[i];
+    // Both built-in verdicts in one pass over the text, when it has no line separator.
+    if (bBothBuiltIn) {
+      if (const std::optional<BuiltInRuleMatches> fast = BuiltInRulesMatchFast(entry.GetText())) {
+        m_lstRuleVerdicts[i] = KnownBit(RULE_ALNUM) | KnownBit(RULE_HIRAGANA) |
+                               (fast->bAlnum ? MatchBit(RULE_ALNUM) : 0) | (fast->bHiragana ? MatchBit(RULE_HIRAGANA) : 0);
+        continue;
+      }
     }
-  };
-  // A large store is done in two halves at once. Each entry's verdict byte
-  // is written by one thread only; the regexes are only read (Boost.Regex
-  // matches a shared compiled expression from any number of threads).
-  constexpr std::size_t kHalvedFrom = std::size_t{1} << 15;
-  const std::size_t nSize = m_lstTerms.size();
-  if (nSize < kHalvedFrom) return findRange(0, nSize);
-  auto secondHalf = StartOnOwnThread([&findRange, nSize] { findRange(nSize / 2, nSize); });
-  findRange(0, nSize / 2);
-  secondHalf.get();
+    if (m_bUseAlnumRule) EntryMatchesRule(&entry, RULE_ALNUM, forms.bAlnumBuiltIn);
+    if (m_bUseHiraganaRule) EntryMatchesRule(&entry, RULE_HIRAGANA, forms.bHiraganaBuiltIn);
+  }
 }
 
 // The hiragana rule is consulted only when the alphanumeric rule passed.
@@ -114,8 +112,26 @@ void CTermEngine::ApplyExclusions() {
   // entries all over memory, and would wait for almost every one of them.
   const bool bVerdictsUnknown = m_pVerdictStore != m_lstTerms.data() || m_lstRuleVerdicts.size() != m_lstTerms.size();
   if (bVerdictsUnknown && m_arrFiltered.size() * 4 >= m_lstTerms.size()) FindStoreVerdicts(forms);
-  for (CTermEntry* pEntry : m_arrFiltered)
+  // Store entries whose verdicts for the active rules are known are decided
+  // by their verdict byte alone; any other entry goes the long way.
+  const std::uint8_t nNeeded = (m_bUseAlnumRule ? KnownBit(RULE_ALNUM) : 0) |
+                               (m_bUseHiraganaRule ? KnownBit(RULE_HIRAGANA) : 0);
+  const std::uint8_t nExcluding = (m_bUseAlnumRule ? MatchBit(RULE_ALNUM) : 0) |
+                                  (m_bUseHiraganaRule ? MatchBit(RULE_HIRAGANA) : 0);
+  const bool bVerdictsKept = m_pVerdictStore == m_lstTerms.data() && m_lstRuleVerdicts.size() == m_lstTerms.size();
+  const auto nStoreStart = reinterpret_cast<std::uintptr_t>(m_lstTerms.data());
+  const std::size_t nStoreBytes = bVerdictsKept ? m_lstTerms.size() * sizeof(CTermEntry) : 0;
+  for (CTermEntry* pEntry : m_arrFiltered) {
+    const std::uintptr_t nOffset = reinterpret_cast<std::uintptr_t>(pEntry) - nStoreStart;
+    if (nOffset < nStoreBytes) {
+      const std::uint8_t nVerdict = m_lstRuleVerdicts[nOffset / sizeof(CTermEntry)];
+      if ((nVerdict & nNeeded) == nNeeded) {
+        if (!(nVerdict & nExcluding)) m_arrDisplayed.push_back(pEntry);
+        continue;
+      }
+    }
     if (EntryPassesRules(pEntry, forms)) m_arrDisplayed.push_back(pEntry);
+  }
 }
 
 }  // namespace lexorin

@@ -32,9 +32,8 @@
 // occurrences, occurrences in ascending position.
 //
 // A long text is analysed in pieces on several threads at once, with the
-// same result (extraction.h), and the first ApplyExclusions on a large store
-// finds the rules' verdicts in two halves at once; otherwise an engine
-// belongs to one thread at a time. It has no GUI; callers show its messages.
+// same result (extraction.h); otherwise an engine belongs to one thread at
+// a time. It has no GUI; callers show its messages.
 #pragma once
 
 #include <boost/regex.hpp>

@@ -86,6 +86,14 @@ TEST(ExclusionPrecheck, AgreesWithBoostOnRandomTexts) {
       text += bBreaks && p < 15 ? pick(kBreakUnits) : p < 55 ? pick(kSet) : pick(kOtherUnits);
     }
     const bool bCovered = std::none_of(text.begin(), text.end(), MayBreakLine);
+    // The one-pass form of both says what each one says.
+    const std::optional<BuiltInRuleMatches> both = BuiltInRulesMatchFast(text);
+    const std::optional<bool> alnum = AlnumRuleMatchesFast(text), hiragana = HiraganaRuleMatchesFast(text);
+    if (both.has_value() != alnum.has_value() || both.has_value() != hiragana.has_value() ||
+        (both && (both->bAlnum != *alnum || both->bHiragana != *hiragana))) {
+      ++nFailures;
+      ADD_FAILURE() << "one-pass verdicts differ:" << Hex(text);
+    }
     for (const auto& [fast, re] : {std::pair{AlnumRuleMatchesFast(text), &reAlnum},
                                    std::pair{HiraganaRuleMatchesFast(text), &reHiragana}}) {
       const char* pszRule = re == &reAlnum ? "alnum" : "hiragana";
@@ -207,9 +215,9 @@ TEST(ExclusionPrecheck, ApplyExclusionsMatchesTheSearchingHelpers) {
     }
 }
 
-// A store large enough for its verdicts to be found in two halves at once:
-// the same entries shown as by searching, shown in the view's order, with
-// the built-in rules and with assigned ones, and again from the kept verdicts.
+// A large store's verdicts, found in store order on the first pass: the same
+// entries shown as by searching, shown in the view's order, with the
+// built-in rules and with assigned ones, and again from the kept verdicts.
 TEST(ExclusionPrecheck, LargeStoreVerdictsMatchTheSearchingHelpers) {
   const std::u16string kUnits = AlnumSetUnits() + kOtherUnits + u"\n";
   std::mt19937 rng(7);
