@@ -127,9 +127,11 @@ class TextIndex {
 };
 
 bool IsDroppedCandidate(int nKind, std::size_t nLength, int nFreq) noexcept {
-  if (nKind == CC_OTHER || nKind == CC_HALF_DIGIT || nKind == CC_FULL_DIGIT) return true;
-  if (nLength <= 1) return true;
-  return nKind == CC_HIRAGANA && nFreq == 1;
+  // Kinds as a bit mask, and bitwise ors: no branch to guess.
+  constexpr unsigned kDroppedKinds = 1u << CC_OTHER | 1u << CC_HALF_DIGIT | 1u << CC_FULL_DIGIT;
+  const bool bKnownKind = static_cast<unsigned>(nKind) < 32;
+  const bool bDroppedKind = bKnownKind & ((kDroppedKinds >> (static_cast<unsigned>(nKind) & 31)) & 1u);
+  return bDroppedKind | (nLength <= 1) | ((nKind == CC_HIRAGANA) & (nFreq == 1));
 }
 
 void MergeDuplicates(TermStore& store) {
@@ -174,12 +176,19 @@ void TermMerger::Add(TermStore& candidates) {
 }
 
 void TermMerger::Add(const CandidateBatch& candidates) {
-  m_pending.clear();
+  // The survivors first, without a branch per candidate: which ones the
+  // merge drops follows the text and defeats branch prediction.
+  m_pending.resize(candidates.size());
+  std::size_t nSurvivors = 0;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
-    if (IsDroppedCandidate(candidates[i])) continue;
-    const std::size_t nHash = TextHash(candidates[i].GetText());
-    m_pending.push_back({nHash, i, nullptr});
-    m_pIndex->PrefetchSlot(nHash);
+    m_pending[nSurvivors].nCandidate = i;
+    nSurvivors += IsDroppedCandidate(candidates[i]) ? 0 : 1;
+  }
+  m_pending.resize(nSurvivors);
+  for (Pending& p : m_pending) {
+    p.nHash = TextHash(candidates[p.nCandidate].GetText());
+    p.pRep = nullptr;
+    m_pIndex->PrefetchSlot(p.nHash);
   }
   PrefetchPending();
   for (const Pending& p : m_pending) {
