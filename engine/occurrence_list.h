@@ -58,6 +58,11 @@ class OccurrenceList {
     }
   }
 
+  // Asks the processor to fetch where the records of a long list are kept.
+  void PrefetchRecords() const noexcept {
+    if (m_pMore) __builtin_prefetch(m_pMore.get());
+  }
+
   // Room for n records in all, so that appending up to n does not reallocate.
   void reserve(std::size_t n) {
     if (n <= 1 || (m_pMore && m_pMore->capacity() >= n)) return;

@@ -1,5 +1,6 @@
 #include "term_merge.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -126,14 +127,6 @@ class TextIndex {
   std::size_t m_count = 0;
 };
 
-bool IsDroppedCandidate(int nKind, std::size_t nLength, int nFreq) noexcept {
-  // Kinds as a bit mask, and bitwise ors: no branch to guess.
-  constexpr unsigned kDroppedKinds = 1u << CC_OTHER | 1u << CC_HALF_DIGIT | 1u << CC_FULL_DIGIT;
-  const bool bKnownKind = static_cast<unsigned>(nKind) < 32;
-  const bool bDroppedKind = bKnownKind & ((kDroppedKinds >> (static_cast<unsigned>(nKind) & 31)) & 1u);
-  return bDroppedKind | (nLength <= 1) | ((nKind == CC_HIRAGANA) & (nFreq == 1));
-}
-
 void MergeDuplicates(TermStore& store) {
   TermStore candidates = std::move(store);
   store = TermStore();
@@ -205,15 +198,23 @@ void TermMerger::Add(const CandidateBatch& candidates) {
 }
 
 void TermMerger::AddMerged(TermStore& later) {
-  constexpr std::size_t kChunk = 512;  // lookups prefetched together
+  constexpr std::size_t kChunk = 512;     // lookups prefetched together
+  constexpr std::size_t kTextAhead = 8;   // texts fetched ahead of their hashing
+  // (representative's place in the store, which may move as it grows; later entry)
+  std::vector<std::pair<std::size_t, CTermEntry*>> matched;
   for (std::size_t nChunk = 0; nChunk < later.size(); nChunk += kChunk) {
+    const std::size_t nChunkEnd = std::min(later.size(), nChunk + kChunk);
     m_pending.clear();
-    for (std::size_t i = nChunk; i < later.size() && i < nChunk + kChunk; ++i) {
+    for (std::size_t i = nChunk; i < nChunkEnd; ++i) {
+      if (i + kTextAhead < later.size()) __builtin_prefetch(later[i + kTextAhead].GetText().data());
       const std::size_t nHash = TextHash(later[i].GetText());
       m_pending.push_back({nHash, i, nullptr});
       m_pIndex->PrefetchSlot(nHash);
     }
     PrefetchPending();
+    // Lookups first, in order; a representative's occurrence records are
+    // fetched while the others are looked up, and appended to after.
+    matched.clear();
     for (const Pending& p : m_pending) {
       CTermEntry& entry = later[p.nCandidate];
       const std::size_t nRep = m_pIndex->Find(entry.GetText(), p.nHash);
@@ -224,8 +225,13 @@ void TermMerger::AddMerged(TermStore& later) {
       }
       CTermEntry& rep = m_store[nRep];
       rep.SetFreq(rep.GetFreq() + entry.GetFreq());
-      rep.m_arrOccur.reserve(rep.m_arrOccur.size() + entry.m_arrOccur.size());
-      for (const TermOccurrence& occ : entry.m_arrOccur) rep.m_arrOccur.push_back(occ);
+      rep.m_arrOccur.PrefetchRecords();
+      matched.emplace_back(nRep, &entry);
+    }
+    for (const auto& [nRep, pEntry] : matched) {
+      OccurrenceList& list = m_store[nRep].m_arrOccur;
+      list.reserve(list.size() + pEntry->m_arrOccur.size());
+      for (const TermOccurrence& occ : pEntry->m_arrOccur) list.push_back(occ);
     }
   }
 }

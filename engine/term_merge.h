@@ -16,7 +16,13 @@ namespace lexorin {
 // Whether the duplicate merge drops an entry: kinds CC_OTHER, CC_HALF_DIGIT
 // and CC_FULL_DIGIT, texts shorter than two code units, and hiragana entries
 // of frequency 1 (at merge time, every hiragana entry).
-bool IsDroppedCandidate(int nKind, std::size_t nLength, int nFreq) noexcept;
+inline bool IsDroppedCandidate(int nKind, std::size_t nLength, int nFreq) noexcept {
+  // Kinds as a bit mask, and bitwise ors: no branch to guess.
+  constexpr unsigned kDroppedKinds = 1u << CC_OTHER | 1u << CC_HALF_DIGIT | 1u << CC_FULL_DIGIT;
+  const bool bKnownKind = static_cast<unsigned>(nKind) < 32;
+  const bool bDroppedKind = bKnownKind & ((kDroppedKinds >> (static_cast<unsigned>(nKind) & 31)) & 1u);
+  return bDroppedKind | (nLength <= 1) | ((nKind == CC_HIRAGANA) & (nFreq == 1));
+}
 inline bool IsDroppedCandidate(const CTermEntry& entry) noexcept {
   return IsDroppedCandidate(entry.GetKind(), entry.GetLength(), entry.GetFreq());
 }
