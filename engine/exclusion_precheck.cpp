@@ -161,4 +161,11 @@ std::optional<BuiltInRuleMatches> BuiltInRulesMatchFast(std::u16string_view strT
   return BuiltInRuleMatches{bAlnum, HiraganaAtAnEnd(strText)};
 }
 
+std::uint8_t BuiltInRuleVerdicts(std::u16string_view strText) {
+  const std::optional<BuiltInRuleMatches> fast = BuiltInRulesMatchFast(strText);
+  if (!fast) return 0;
+  return KnownBit(RULE_ALNUM) | KnownBit(RULE_HIRAGANA) | (fast->bAlnum ? MatchBit(RULE_ALNUM) : 0) |
+         (fast->bHiragana ? MatchBit(RULE_HIRAGANA) : 0);
+}
+
 }  // namespace lexorin

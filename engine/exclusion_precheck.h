@@ -6,6 +6,7 @@
 // pattern other than the built-in one, is left to the regular expression.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -30,5 +31,15 @@ struct BuiltInRuleMatches {
   bool bHiragana;
 };
 std::optional<BuiltInRuleMatches> BuiltInRulesMatchFast(std::u16string_view strText);
+
+// The rules' verdicts as the engine keeps them, one byte per store entry: for
+// each rule a bit saying the verdict is known and a bit saying the text matches.
+enum RuleIndex : int { RULE_ALNUM = 0, RULE_HIRAGANA = 1 };
+constexpr std::uint8_t KnownBit(int nRule) { return static_cast<std::uint8_t>(1u << (2 * nRule)); }
+constexpr std::uint8_t MatchBit(int nRule) { return static_cast<std::uint8_t>(2u << (2 * nRule)); }
+
+// Both built-in rules' verdicts on a text as such a byte; 0 (nothing known)
+// for a text left to the regex.
+std::uint8_t BuiltInRuleVerdicts(std::u16string_view strText);
 
 }  // namespace lexorin

@@ -12,12 +12,6 @@
 namespace lexorin {
 namespace {
 
-enum RuleIndex : int { RULE_ALNUM = 0, RULE_HIRAGANA = 1 };
-
-// Per rule, in one verdict byte: the verdict is known, and the text matches.
-constexpr std::uint8_t KnownBit(int nRule) { return static_cast<std::uint8_t>(1u << (2 * nRule)); }
-constexpr std::uint8_t MatchBit(int nRule) { return static_cast<std::uint8_t>(2u << (2 * nRule)); }
-
 // The verdict of a built-in pattern without a search, or std::nullopt for a
 // text the fast check leaves to the regex.
 std::optional<bool> FastVerdict(int nRule, std::u16string_view strText) {
@@ -48,10 +42,16 @@ bool CTermEngine::PassesHiraganaRule(std::u16string_view strText) const {
 void CTermEngine::ClearRuleVerdicts() const noexcept {
   m_lstRuleVerdicts.clear();
   m_pVerdictStore = nullptr;
+  m_bVerdictsFromAnalysis = false;
 }
 
 CTermEngine::RuleForms CTermEngine::CurrentRuleForms() const {
-  return {IsBuiltInRule(m_reAlnum, kAlnumRulePattern), IsBuiltInRule(m_reHiragana, kHiraganaRulePattern)};
+  const RuleForms forms{IsBuiltInRule(m_reAlnum, kAlnumRulePattern),
+                        IsBuiltInRule(m_reHiragana, kHiraganaRulePattern)};
+  // Verdicts the analysis found are those of the built-in patterns: a rule
+  // assigned since then needs verdicts of its own.
+  if (m_bVerdictsFromAnalysis && !(forms.bAlnumBuiltIn && forms.bHiraganaBuiltIn)) ClearRuleVerdicts();
+  return forms;
 }
 
 bool CTermEngine::EntryMatchesRule(const CTermEntry* pEntry, int nRule, bool bBuiltIn) const {
@@ -84,13 +84,7 @@ void CTermEngine::FindStoreVerdicts(const RuleForms& forms) const {
   for (std::size_t i = 0; i < m_lstTerms.size(); ++i) {
     const CTermEntry& entry = m_lstTerms[i];
     // Both built-in verdicts in one pass over the text, when it has no line separator.
-    if (bBothBuiltIn) {
-      if (const std::optional<BuiltInRuleMatches> fast = BuiltInRulesMatchFast(entry.GetText())) {
-        m_lstRuleVerdicts[i] = KnownBit(RULE_ALNUM) | KnownBit(RULE_HIRAGANA) |
-                               (fast->bAlnum ? MatchBit(RULE_ALNUM) : 0) | (fast->bHiragana ? MatchBit(RULE_HIRAGANA) : 0);
-        continue;
-      }
-    }
+    if (bBothBuiltIn && (m_lstRuleVerdicts[i] = BuiltInRuleVerdicts(entry.GetText())) != 0) continue;
     if (m_bUseAlnumRule) EntryMatchesRule(&entry, RULE_ALNUM, forms.bAlnumBuiltIn);
     if (m_bUseHiraganaRule) EntryMatchesRule(&entry, RULE_HIRAGANA, forms.bHiraganaBuiltIn);
   }

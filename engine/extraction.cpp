@@ -161,7 +161,7 @@ std::size_t AnalysisPartCount(std::size_t nLength) {
 }
 
 void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nParts, std::size_t nMinPartUnits,
-                  TermStore& store) {
+                  TermStore& store, std::vector<std::uint8_t>* pVerdicts) {
   const std::size_t nLen = strText.size();
   // Piece boundaries: shares of the text, each moved forward to the end of a
   // delimiter run. The first piece's thread then merges the other pieces'
@@ -186,24 +186,33 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
   // The first piece's index ends up holding the terms of the whole text:
   // sized for them now, it is not rebuilt when the other pieces come in.
   merger.ExpectText(nLen);
+  const bool bVerdicts = pVerdicts != nullptr;
+  if (bVerdicts) merger.KeepRuleVerdicts();
   // Pieces after the first are analysed on threads of their own into stores
   // of their own, then added to the first piece's store in text order.
-  std::vector<std::future<TermStore>> later;
+  struct Piece {
+    TermStore entries;
+    std::vector<std::uint8_t> verdicts;
+  };
+  std::vector<std::future<Piece>> later;
   for (std::size_t k = 1; k + 1 < bounds.size(); ++k) {
-    auto analysePiece = [strText, bKeyPhrase, nBegin = bounds[k], nEnd = bounds[k + 1]] {
-      TermStore piece;
-      ReserveStore(piece, nEnd - nBegin);
-      TermMerger pieceMerger(piece);
+    auto analysePiece = [strText, bKeyPhrase, bVerdicts, nBegin = bounds[k], nEnd = bounds[k + 1]] {
+      Piece piece;
+      ReserveStore(piece.entries, nEnd - nBegin);
+      TermMerger pieceMerger(piece.entries);
+      if (bVerdicts) pieceMerger.KeepRuleVerdicts();
       ExtractPiece(strText, nBegin, nEnd, bKeyPhrase, pieceMerger);
+      piece.verdicts = pieceMerger.TakeRuleVerdicts();
       return piece;
     };
     later.push_back(StartOnOwnThread(analysePiece));
   }
   ExtractPiece(strText, bounds[0], bounds[1], bKeyPhrase, merger);
-  for (std::future<TermStore>& piece : later) {
-    TermStore entries = piece.get();
-    merger.AddMerged(entries);
+  for (std::future<Piece>& future : later) {
+    Piece piece = future.get();
+    merger.AddMerged(piece.entries, piece.verdicts);
   }
+  if (bVerdicts) *pVerdicts = merger.TakeRuleVerdicts();
 }
 
 int CTermEngine::Analyze(int bKeyPhrase) {
@@ -224,7 +233,18 @@ int CTermEngine::Analyze(int bKeyPhrase) {
     MergeDuplicates(m_lstTerms);
     return 1;
   }
-  ExtractTerms(m_strSource, bKeyPhrase, AnalysisPartCount(m_strSource.size()), kMinPartUnits, m_lstTerms);
+  // With both rules' built-in patterns in place, their verdicts are found as
+  // the entries are made, and the first refresh need not look at every text.
+  const RuleForms forms = CurrentRuleForms();
+  const bool bVerdicts = forms.bAlnumBuiltIn && forms.bHiraganaBuiltIn;
+  std::vector<std::uint8_t> verdicts;
+  ExtractTerms(m_strSource, bKeyPhrase, AnalysisPartCount(m_strSource.size()), kMinPartUnits, m_lstTerms,
+               bVerdicts ? &verdicts : nullptr);
+  if (bVerdicts && verdicts.size() == m_lstTerms.size()) {
+    m_lstRuleVerdicts = std::move(verdicts);
+    m_pVerdictStore = m_lstTerms.data();
+    m_bVerdictsFromAnalysis = true;
+  }
   return 1;
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "term_engine.h"
 
@@ -14,8 +16,10 @@ namespace lexorin {
 // most nParts pieces, each ending where a delimiter run ends, analysed on
 // their own threads and merged in text order: the store is the same for
 // every nParts. Pieces start no closer than nMinPartUnits to each other.
+// With pVerdicts, *pVerdicts receives one byte per store entry: its verdicts
+// under the built-in exclusion rules (BuiltInRuleVerdicts).
 void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nParts, std::size_t nMinPartUnits,
-                  TermStore& store);
+                  TermStore& store, std::vector<std::uint8_t>* pVerdicts = nullptr);
 
 // How many pieces Analyze cuts a text of nLength code units into: one per
 // processor, each of at least kMinPartUnits.

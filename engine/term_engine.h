@@ -140,6 +140,8 @@ class CTermEngine {
   // the same order. The rules' verdict on each store entry is computed once
   // and kept until the next Reset or Analyze (entry texts do not change in
   // between), so a refresh costs no regular-expression search after the first.
+  // While both rules hold their built-in patterns, Analyze finds the verdicts
+  // as it makes the entries.
   void ApplyExclusions();
 
   // ---- Context lines and export text ------------------------------------
@@ -210,6 +212,8 @@ class CTermEngine {
   // Valid only for the store it was built for (same data pointer and size).
   mutable std::vector<std::uint8_t> m_lstRuleVerdicts;
   mutable const CTermEntry* m_pVerdictStore = nullptr;
+  // The verdicts were found by Analyze, for the built-in patterns.
+  mutable bool m_bVerdictsFromAnalysis = false;
 };
 
 }  // namespace lexorin

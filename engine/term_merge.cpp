@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "exclusion_precheck.h"
 #include "huge_pages.h"
 
 namespace lexorin {
@@ -158,6 +159,7 @@ void TermMerger::AddOne(std::u16string_view strText, std::size_t nHash, std::int
   }
   m_store.push_back(makeEntry());
   m_pIndex->Insert(m_store.size() - 1, nHash);
+  if (m_bKeepVerdicts) m_verdicts.push_back(BuiltInRuleVerdicts(m_store.back().GetText()));
 }
 
 void TermMerger::Add(TermStore& candidates) {
@@ -197,7 +199,7 @@ void TermMerger::Add(const CandidateBatch& candidates) {
   }
 }
 
-void TermMerger::AddMerged(TermStore& later) {
+void TermMerger::AddMerged(TermStore& later, const std::vector<std::uint8_t>& laterVerdicts) {
   constexpr std::size_t kChunk = 512;     // lookups prefetched together
   constexpr std::size_t kTextAhead = 8;   // texts fetched ahead of their hashing
   // (representative's place in the store, which may move as it grows; later entry)
@@ -221,6 +223,10 @@ void TermMerger::AddMerged(TermStore& later) {
       if (nRep == TextIndex::kNone) {
         m_store.push_back(std::move(entry));
         m_pIndex->Insert(m_store.size() - 1, p.nHash);
+        if (m_bKeepVerdicts) {
+          m_verdicts.push_back(p.nCandidate < laterVerdicts.size() ? laterVerdicts[p.nCandidate]
+                                                                   : BuiltInRuleVerdicts(m_store.back().GetText()));
+        }
         continue;
       }
       CTermEntry& rep = m_store[nRep];

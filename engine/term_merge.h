@@ -60,8 +60,16 @@ class TermMerger {
   void Finish();
   // After Finish: adds the merged store of a text that follows all text
   // added so far. Its entries move into the store or add their frequency
-  // and occurrences to the representative of their text.
-  void AddMerged(TermStore& later);
+  // and occurrences to the representative of their text. laterVerdicts:
+  // the verdicts kept with it, if any.
+  void AddMerged(TermStore& later, const std::vector<std::uint8_t>& laterVerdicts = {});
+
+  // Keeps, beside the store, each entry's verdict byte for the built-in
+  // exclusion rules (BuiltInRuleVerdicts), found as the entry is made, while
+  // its text is in the caches. Call before adding anything.
+  void KeepRuleVerdicts() noexcept { m_bKeepVerdicts = true; }
+  // One verdict byte per store entry, in store order; empty unless kept.
+  std::vector<std::uint8_t> TakeRuleVerdicts() noexcept { return std::move(m_verdicts); }
 
  private:
   // Looks up a surviving candidate: counts it to its representative, or
@@ -92,6 +100,8 @@ class TermMerger {
   std::unique_ptr<TextIndex> m_pIndex;
   std::vector<LaterOccurrence> m_later;
   std::vector<Pending> m_pending;
+  bool m_bKeepVerdicts = false;
+  std::vector<std::uint8_t> m_verdicts;
 };
 
 }  // namespace lexorin

@@ -246,6 +246,32 @@ TEST(ExclusionPrecheck, LargeStoreVerdictsMatchTheSearchingHelpers) {
   }
 }
 
+// Analyze finds the verdicts as it makes the entries, for the built-in
+// patterns only: rules assigned before or after the analysis are searched.
+TEST(ExclusionPrecheck, VerdictsFromTheAnalysisFollowTheRules) {
+  std::u16string text;
+  std::mt19937 rng(11);
+  static constexpr std::u16string_view kWords[] = {u"解析する", u"ABC", u"ｘｙ漢字", u"テスト", u"あの問題",
+                                                    u"3D画像", u"お客様", u"言語処理", u"PC用", u"ログ"};
+  static constexpr std::u16string_view kBetween[] = {u"、", u"。", u"\n", u" ", u"は", u"を"};
+  for (int i = 0; i < 30'000; ++i) text += std::u16string(kWords[rng() % 10]) + std::u16string(kBetween[rng() % 6]);
+  enum class Assign { kNone, kBefore, kAfter };
+  for (const Assign assign : {Assign::kNone, Assign::kBefore, Assign::kAfter}) {
+    CTermEngine engine;
+    engine.SetText(text);
+    if (assign == Assign::kBefore) engine.m_reHiragana = L"\u6F22";
+    engine.Analyze(1);
+    if (assign == Assign::kAfter) engine.m_reAlnum = L"^[0-9]";
+    engine.m_nLengthMode = BOUND_NONE;
+    engine.ApplyFilter(MATCH_PARTIAL);
+    engine.ApplyExclusions();
+    const std::vector<std::u16string> shown = Shown(engine);
+    EXPECT_EQ(shown, ShownBySearch(engine)) << static_cast<int>(assign);
+    EXPECT_LT(shown.size(), engine.m_arrFiltered.size());
+    EXPECT_GT(shown.size(), 0u);
+  }
+}
+
 // A caller may put other rules in place; those are always searched.
 TEST(ExclusionPrecheck, AssignedRegexesAreSearched) {
   CTermEngine engine;

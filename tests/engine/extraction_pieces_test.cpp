@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "exclusion_precheck.h"
 #include "extraction.h"
 #include "join_passes.h"
 #include "store_rows.h"
@@ -115,6 +117,7 @@ TEST(ExtractTerms, SameAsTheWholeStoreReference) {
 // a delimiter run ends.
 TEST(ExtractTerms, AnyCutIntoPiecesGivesTheSameStore) {
   std::mt19937 rng(77);
+  int nMatches = 0, nOthers = 0;  // entries some rule excludes, and the rest
   for (int iter = 0; iter < 20; ++iter) {
     const std::u16string text = RandomText(rng, 2000 + rng() % 20000);
     for (int bKeyPhrase : {0, 1}) {
@@ -129,9 +132,22 @@ TEST(ExtractTerms, AnyCutIntoPiecesGivesTheSameStore) {
           ASSERT_EQ(TermsOf(pieces), expected) << nParts << " pieces of at least " << nMinPart << ", iteration "
                                                << iter << ", key-phrase mode " << bKeyPhrase;
         }
+        // The same store with the rule verdicts kept beside it, one per entry.
+        TermStore withVerdicts;
+        std::vector<std::uint8_t> verdicts;
+        ExtractTerms(text, bKeyPhrase, nParts, 700, withVerdicts, &verdicts);
+        ASSERT_EQ(TermsOf(withVerdicts), expected);
+        ASSERT_EQ(verdicts.size(), withVerdicts.size());
+        for (std::size_t i = 0; i < verdicts.size(); ++i) {
+          ASSERT_EQ(verdicts[i], BuiltInRuleVerdicts(withVerdicts[i].GetText())) << i << " of " << nParts << " pieces";
+          nMatches += (verdicts[i] & (MatchBit(RULE_ALNUM) | MatchBit(RULE_HIRAGANA))) != 0;
+          nOthers += (verdicts[i] & (MatchBit(RULE_ALNUM) | MatchBit(RULE_HIRAGANA))) == 0;
+        }
       }
     }
   }
+  EXPECT_GT(nMatches, 100);
+  EXPECT_GT(nOthers, 100);
 }
 
 TEST(ExtractTerms, PieceCountFollowsLengthAndProcessors) {
