@@ -74,7 +74,8 @@ void BM_CorpusRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_CorpusRefresh)->Unit(benchmark::kMillisecond);
 
-// The first refresh after an analysis, which runs the regular expressions.
+// The first refresh of a store whose rule verdicts are not known yet (one a
+// caller put in): it finds them for every entry, in store order.
 void BM_CorpusFirstRefresh(benchmark::State& state) {
   lexorin::CTermEngine* pShared = AnalysedCorpus(state);
   if (!pShared) return;
@@ -96,6 +97,25 @@ void BM_CorpusFirstRefresh(benchmark::State& state) {
   Counters(state, engine);
 }
 BENCHMARK(BM_CorpusFirstRefresh)->Unit(benchmark::kMillisecond);
+
+// The first refresh right after an analysis, which found the verdicts of the
+// built-in rules as it made the entries.
+void BM_CorpusRefreshAfterAnalyze(benchmark::State& state) {
+  lexorin::CTermEngine* pEngine = AnalysedCorpus(state);
+  if (!pEngine) return;
+  for (auto _ : state) {
+    state.PauseTiming();
+    pEngine->Analyze(1);
+    state.ResumeTiming();
+    pEngine->ApplyFilter(lexorin::MATCH_PARTIAL);
+    pEngine->ApplyExclusions();
+    benchmark::DoNotOptimize(pEngine->m_arrDisplayed.data());
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * pEngine->m_lstTerms.size()));
+  state.SetLabel("items = store entries");
+  Counters(state, *pEngine);
+}
+BENCHMARK(BM_CorpusRefreshAfterAnalyze)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A column click: the filtered view, in store order, sorted by one column.
 // Arguments: column (0 term, 1 kind, 2 length, 3 frequency), reverse.
