@@ -1,10 +1,10 @@
 // The occurrence records of one term.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace lexorin {
 
@@ -16,25 +16,39 @@ struct TermOccurrence {
 
 // A growable array of occurrences that owns its records. Until the duplicate
 // merge every entry holds exactly one, so a single record is kept inline and
-// only terms that occur more than once allocate; the list stays 16 bytes.
+// only terms that occur more than once allocate: one array, whose capacity
+// the list keeps beside the count. The list stays 16 bytes.
 class OccurrenceList {
  public:
-  OccurrenceList() = default;
-  OccurrenceList(const OccurrenceList& other) { *this = other; }
-  OccurrenceList(OccurrenceList&&) noexcept = default;
-  OccurrenceList& operator=(OccurrenceList&&) noexcept = default;
+  OccurrenceList() noexcept : m_first{} {}
+  ~OccurrenceList() { Free(); }
+  OccurrenceList(const OccurrenceList& other) : m_first{} { *this = other; }
+  OccurrenceList(OccurrenceList&& other) noexcept : m_first{} { Take(other); }
+  OccurrenceList& operator=(OccurrenceList&& other) noexcept {
+    if (this != &other) {
+      Free();
+      Take(other);
+    }
+    return *this;
+  }
   OccurrenceList& operator=(const OccurrenceList& other) {
     if (this == &other) return *this;
-    m_first = other.m_first;
+    clear();
+    if (other.m_nCapacity == 0) {
+      m_first = other.m_first;
+      m_nCount = other.m_nCount;
+      return *this;
+    }
+    reserve(other.m_nCount);
+    std::copy(other.begin(), other.end(), data());
     m_nCount = other.m_nCount;
-    m_pMore = other.m_pMore ? std::make_unique<std::vector<TermOccurrence>>(*other.m_pMore) : nullptr;
     return *this;
   }
 
-  std::size_t size() const noexcept { return m_pMore ? m_pMore->size() : m_nCount; }
-  bool empty() const noexcept { return size() == 0; }
-  const TermOccurrence* data() const noexcept { return m_pMore ? m_pMore->data() : &m_first; }
-  TermOccurrence* data() noexcept { return m_pMore ? m_pMore->data() : &m_first; }
+  std::size_t size() const noexcept { return m_nCount; }
+  bool empty() const noexcept { return m_nCount == 0; }
+  const TermOccurrence* data() const noexcept { return m_nCapacity ? m_pRecords : &m_first; }
+  TermOccurrence* data() noexcept { return m_nCapacity ? m_pRecords : &m_first; }
   const TermOccurrence* begin() const noexcept { return data(); }
   const TermOccurrence* end() const noexcept { return data() + size(); }
   TermOccurrence* begin() noexcept { return data(); }
@@ -45,45 +59,64 @@ class OccurrenceList {
   TermOccurrence& front() noexcept { return data()[0]; }
 
   void push_back(const TermOccurrence& occ) {
-    if (m_pMore) {
-      m_pMore->push_back(occ);
-    } else if (m_nCount == 0) {
+    if (m_nCapacity == 0 && m_nCount == 0) {
       m_first = occ;
       m_nCount = 1;
-    } else {
-      m_pMore = std::make_unique<std::vector<TermOccurrence>>();
-      m_pMore->reserve(4);
-      m_pMore->push_back(m_first);
-      m_pMore->push_back(occ);
+      return;
     }
-  }
-
-  // Asks the processor to fetch where the records of a long list are kept.
-  void PrefetchRecords() const noexcept {
-    if (m_pMore) __builtin_prefetch(m_pMore.get());
+    if (m_nCount == std::max<std::uint32_t>(m_nCapacity, 1)) reserve(std::max<std::size_t>(4, 2 * m_nCount));
+    m_pRecords[m_nCount++] = occ;
   }
 
   // Room for n records in all, so that appending up to n does not reallocate.
   void reserve(std::size_t n) {
-    if (n <= 1 || (m_pMore && m_pMore->capacity() >= n)) return;
-    if (!m_pMore) {
-      m_pMore = std::make_unique<std::vector<TermOccurrence>>();
-      m_pMore->reserve(n);
-      if (m_nCount == 1) m_pMore->push_back(m_first);
-      return;
-    }
-    m_pMore->reserve(n);
+    if (n <= std::max<std::size_t>(m_nCapacity, 1)) return;
+    TermOccurrence* pRecords = std::allocator<TermOccurrence>().allocate(n);
+    std::copy(begin(), end(), pRecords);
+    const std::uint32_t nCount = m_nCount;
+    Free();
+    m_pRecords = pRecords;
+    m_nCapacity = static_cast<std::uint32_t>(n);
+    m_nCount = nCount;
   }
 
   void clear() noexcept {
-    m_pMore.reset();
+    Free();
     m_nCount = 0;
   }
 
+  // Asks the processor to fetch the records of a long list.
+  void PrefetchRecords() const noexcept {
+    if (m_nCapacity) __builtin_prefetch(m_pRecords);
+  }
+
  private:
-  TermOccurrence m_first;
-  std::uint32_t m_nCount = 0;  // 0 or 1 while m_pMore is null
-  std::unique_ptr<std::vector<TermOccurrence>> m_pMore;
+  void Free() noexcept {
+    if (m_nCapacity) std::allocator<TermOccurrence>().deallocate(m_pRecords, m_nCapacity);
+    m_nCapacity = 0;
+    m_first = TermOccurrence{};
+  }
+  // Takes other's records and leaves it empty; this list holds no array.
+  void Take(OccurrenceList& other) noexcept {
+    m_nCount = other.m_nCount;
+    m_nCapacity = other.m_nCapacity;
+    if (m_nCapacity)
+      m_pRecords = other.m_pRecords;
+    else
+      m_first = other.m_first;
+    other.m_nCount = 0;
+    other.m_nCapacity = 0;
+    other.m_first = TermOccurrence{};
+  }
+
+  std::uint32_t m_nCount = 0;
+  std::uint32_t m_nCapacity = 0;  // 0: no array, the record (if any) is inline
+  union {
+    TermOccurrence m_first;
+    TermOccurrence* m_pRecords;
+  };
 };
+
+static_assert(sizeof(void*) != 8 || sizeof(OccurrenceList) == 16, "an occurrence list is two counts and a pointer");
 
 }  // namespace lexorin

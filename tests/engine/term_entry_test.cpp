@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "term_engine.h"
 
 namespace lexorin {
@@ -21,6 +25,70 @@ TEST(CTermEntry, SetOccurrenceLeavesExactlyOneCopy) {
   occ.nPos = 7;  // the entry holds a copy
   ASSERT_EQ(e.m_arrOccur.size(), 1u);
   EXPECT_EQ(e.m_arrOccur[0].nPos, 42);
+}
+
+std::vector<int> Positions(const OccurrenceList& list) {
+  std::vector<int> out;
+  for (const TermOccurrence& occ : list) out.push_back(occ.nPos);
+  return out;
+}
+
+// Random appends, reservations, clears, copies and moves against a vector
+// of the same records: the list holds what the vector holds after each step.
+TEST(OccurrenceList, BehavesLikeAVectorOfItsRecords) {
+  std::mt19937 rng(5);
+  for (int nRun = 0; nRun < 200; ++nRun) {
+    OccurrenceList list, other;
+    std::vector<int> expected, otherExpected;
+    for (int nStep = 0; nStep < 60; ++nStep) {
+      switch (rng() % 10) {
+        case 0:
+          list.reserve(rng() % 40);
+          break;
+        case 1:
+          list.clear();
+          expected.clear();
+          break;
+        case 2:  // copy
+          other = list;
+          otherExpected = expected;
+          break;
+        case 3:  // move; the source is left empty
+          list = std::move(other);
+          expected = otherExpected;
+          EXPECT_TRUE(other.empty());
+          otherExpected.clear();
+          break;
+        case 4: {  // copy-construct and assign back
+          const OccurrenceList copy(list);
+          list = copy;
+          break;
+        }
+        case 5: {  // move-construct and assign back
+          OccurrenceList moved(std::move(list));
+          EXPECT_TRUE(list.empty());
+          list = moved;
+          break;
+        }
+        case 6: {
+          const OccurrenceList& self = list;
+          list = self;
+          break;
+        }
+        default: {
+          const int nPos = static_cast<int>(rng() % 1000);
+          list.push_back(TermOccurrence{nPos});
+          expected.push_back(nPos);
+        }
+      }
+      ASSERT_EQ(list.size(), expected.size()) << nRun << ' ' << nStep;
+      ASSERT_EQ(Positions(list), expected) << nRun << ' ' << nStep;
+      ASSERT_EQ(Positions(other), otherExpected) << nRun << ' ' << nStep;
+      if (!expected.empty()) {
+        ASSERT_EQ(list.front().nPos, expected.front());
+      }
+    }
+  }
 }
 
 TEST(CTermEntry, LengthCountsCodeUnitsAndTextIsModifiable) {
