@@ -56,6 +56,20 @@ void Counters(benchmark::State& state, const lexorin::CTermEngine& engine) {
   state.counters["shown"] = static_cast<double>(engine.m_arrDisplayed.size());
 }
 
+// One refresh of the list, as a filter keystroke makes it.
+void Refresh(lexorin::CTermEngine& engine) {
+  engine.ApplyFilter(lexorin::MATCH_PARTIAL);
+  engine.ApplyExclusions();
+  benchmark::DoNotOptimize(engine.m_arrDisplayed.data());
+}
+
+// A refresh benchmark's rate (store entries per second) and counters.
+void ReportRefreshes(benchmark::State& state, const lexorin::CTermEngine& engine) {
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * engine.m_lstTerms.size()));
+  state.SetLabel("items = store entries");
+  Counters(state, engine);
+}
+
 // A keystroke in a filter control: ApplyFilter and ApplyExclusions with the
 // rules' verdicts known. Store entries per second.
 void BM_CorpusRefresh(benchmark::State& state) {
@@ -63,14 +77,8 @@ void BM_CorpusRefresh(benchmark::State& state) {
   if (!pEngine) return;
   pEngine->ApplyFilter(lexorin::MATCH_PARTIAL);
   pEngine->ApplyExclusions();
-  for (auto _ : state) {
-    pEngine->ApplyFilter(lexorin::MATCH_PARTIAL);
-    pEngine->ApplyExclusions();
-    benchmark::DoNotOptimize(pEngine->m_arrDisplayed.data());
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * pEngine->m_lstTerms.size()));
-  state.SetLabel("items = store entries");
-  Counters(state, *pEngine);
+  for (auto _ : state) Refresh(*pEngine);
+  ReportRefreshes(state, *pEngine);
 }
 BENCHMARK(BM_CorpusRefresh)->Unit(benchmark::kMillisecond);
 
@@ -88,13 +96,9 @@ void BM_CorpusFirstRefresh(benchmark::State& state) {
     engine.Reset();
     engine.m_lstTerms = pShared->m_lstTerms;
     state.ResumeTiming();
-    engine.ApplyFilter(lexorin::MATCH_PARTIAL);
-    engine.ApplyExclusions();
-    benchmark::DoNotOptimize(engine.m_arrDisplayed.data());
+    Refresh(engine);
   }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * engine.m_lstTerms.size()));
-  state.SetLabel("items = store entries");
-  Counters(state, engine);
+  ReportRefreshes(state, engine);
 }
 BENCHMARK(BM_CorpusFirstRefresh)->Unit(benchmark::kMillisecond);
 
@@ -107,13 +111,9 @@ void BM_CorpusRefreshAfterAnalyze(benchmark::State& state) {
     state.PauseTiming();
     pEngine->Analyze(1);
     state.ResumeTiming();
-    pEngine->ApplyFilter(lexorin::MATCH_PARTIAL);
-    pEngine->ApplyExclusions();
-    benchmark::DoNotOptimize(pEngine->m_arrDisplayed.data());
+    Refresh(*pEngine);
   }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * pEngine->m_lstTerms.size()));
-  state.SetLabel("items = store entries");
-  Counters(state, *pEngine);
+  ReportRefreshes(state, *pEngine);
 }
 BENCHMARK(BM_CorpusRefreshAfterAnalyze)->Unit(benchmark::kMillisecond)->Iterations(20);
 
