@@ -121,34 +121,11 @@ bool IsBuiltInRule(const boost::wregex& re, std::wstring_view strPattern) {
 }
 
 // With no line separator, ^ and $ are the text's ends, so "^[S]+[^S]*$"
-// says: a first unit in S, and no unit in S after the first one outside it.
-// One pass, as this runs once per term of the store.
-std::optional<bool> AlnumRuleMatchesFast(std::u16string_view strText) {
-  bool bMatches = !strText.empty() && InAlnumSet(strText.front());
-  bool bLeftSet = false;
-  for (const char16_t u : strText) {
-    if (MayActAsLineBreak(u)) return std::nullopt;
-    if (!InAlnumSet(u))
-      bLeftSet = true;
-    else if (bLeftSet)
-      bMatches = false;
-  }
-  return bMatches;
-}
-
-// With no line separator, "(^[R]|[R]$)" says: the first or the last unit is in R.
-bool HiraganaAtAnEnd(std::u16string_view strText) {
-  return !strText.empty() && (IsRuleHiragana(strText.front()) || IsRuleHiragana(strText.back()));
-}
-
-std::optional<bool> HiraganaRuleMatchesFast(std::u16string_view strText) {
-  if (std::any_of(strText.begin(), strText.end(), MayActAsLineBreak)) return std::nullopt;
-  return HiraganaAtAnEnd(strText);
-}
-
+// says: a first unit in S, and no unit in S after the first one outside it;
+// "(^[R]|[R]$)" says: the first or the last unit is in R. One pass without a
+// branch per unit, as this runs once per term of the store and whether units
+// are in S follows the text, which no branch predictor foresees.
 std::optional<BuiltInRuleMatches> BuiltInRulesMatchFast(std::u16string_view strText) {
-  // AlnumRuleMatchesFast without a branch per unit: whether the units are in
-  // or out of the set follows the text, which no branch predictor foresees.
   unsigned nBreak = 0, nLeftSet = 0, nBackInSet = 0;
   for (const char16_t u : strText) {
     const unsigned nIn = InAlnumSet(u);
@@ -157,8 +134,19 @@ std::optional<BuiltInRuleMatches> BuiltInRulesMatchFast(std::u16string_view strT
     nLeftSet |= nIn ^ 1u;
   }
   if (nBreak) return std::nullopt;
-  const bool bAlnum = !strText.empty() && InAlnumSet(strText.front()) && !nBackInSet;
-  return BuiltInRuleMatches{bAlnum, HiraganaAtAnEnd(strText)};
+  if (strText.empty()) return BuiltInRuleMatches{false, false};
+  return BuiltInRuleMatches{InAlnumSet(strText.front()) && !nBackInSet,
+                            IsRuleHiragana(strText.front()) || IsRuleHiragana(strText.back())};
+}
+
+std::optional<bool> AlnumRuleMatchesFast(std::u16string_view strText) {
+  const std::optional<BuiltInRuleMatches> both = BuiltInRulesMatchFast(strText);
+  return both ? std::optional<bool>(both->bAlnum) : std::nullopt;
+}
+
+std::optional<bool> HiraganaRuleMatchesFast(std::u16string_view strText) {
+  const std::optional<BuiltInRuleMatches> both = BuiltInRulesMatchFast(strText);
+  return both ? std::optional<bool>(both->bHiragana) : std::nullopt;
 }
 
 std::uint8_t BuiltInRuleVerdicts(std::u16string_view strText) {

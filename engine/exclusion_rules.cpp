@@ -67,7 +67,7 @@ bool CTermEngine::EntryMatchesRule(const CTermEntry* pEntry, int nRule, bool bBu
                         std::less<const CTermEntry*>()(pEntry, pEnd);
   if (!bInStore) return matches(pEntry->GetText());
 
-  if (m_pVerdictStore != pFirst || m_lstRuleVerdicts.size() != m_lstTerms.size()) {
+  if (!VerdictsCoverStore()) {
     m_lstRuleVerdicts.assign(m_lstTerms.size(), 0);
     m_pVerdictStore = pFirst;
   }
@@ -75,6 +75,10 @@ bool CTermEngine::EntryMatchesRule(const CTermEntry* pEntry, int nRule, bool bBu
   if (!(verdict & KnownBit(nRule)))
     verdict |= KnownBit(nRule) | (matches(pEntry->GetText()) ? MatchBit(nRule) : 0);
   return (verdict & MatchBit(nRule)) != 0;
+}
+
+bool CTermEngine::VerdictsCoverStore() const noexcept {
+  return m_pVerdictStore == m_lstTerms.data() && m_lstRuleVerdicts.size() == m_lstTerms.size();
 }
 
 void CTermEngine::FindStoreVerdicts(const RuleForms& forms) const {
@@ -104,17 +108,15 @@ void CTermEngine::ApplyExclusions() {
   // The first pass after an analysis finds the verdicts of the whole store
   // in store order when the view holds much of it: a sorted view visits the
   // entries all over memory, and would wait for almost every one of them.
-  const bool bVerdictsUnknown = m_pVerdictStore != m_lstTerms.data() || m_lstRuleVerdicts.size() != m_lstTerms.size();
-  if (bVerdictsUnknown && m_arrFiltered.size() * 4 >= m_lstTerms.size()) FindStoreVerdicts(forms);
+  if (!VerdictsCoverStore() && m_arrFiltered.size() * 4 >= m_lstTerms.size()) FindStoreVerdicts(forms);
   // Store entries whose verdicts for the active rules are known are decided
   // by their verdict byte alone; any other entry goes the long way.
   const std::uint8_t nNeeded = (m_bUseAlnumRule ? KnownBit(RULE_ALNUM) : 0) |
                                (m_bUseHiraganaRule ? KnownBit(RULE_HIRAGANA) : 0);
   const std::uint8_t nExcluding = (m_bUseAlnumRule ? MatchBit(RULE_ALNUM) : 0) |
                                   (m_bUseHiraganaRule ? MatchBit(RULE_HIRAGANA) : 0);
-  const bool bVerdictsKept = m_pVerdictStore == m_lstTerms.data() && m_lstRuleVerdicts.size() == m_lstTerms.size();
   const auto nStoreStart = reinterpret_cast<std::uintptr_t>(m_lstTerms.data());
-  const std::size_t nStoreBytes = bVerdictsKept ? m_lstTerms.size() * sizeof(CTermEntry) : 0;
+  const std::size_t nStoreBytes = VerdictsCoverStore() ? m_lstTerms.size() * sizeof(CTermEntry) : 0;
   for (CTermEntry* pEntry : m_arrFiltered) {
     const std::uintptr_t nOffset = reinterpret_cast<std::uintptr_t>(pEntry) - nStoreStart;
     if (nOffset < nStoreBytes) {

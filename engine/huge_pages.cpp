@@ -22,10 +22,12 @@
 #endif
 
 namespace lexorin {
+namespace {
+constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+}  // namespace
 
 void AdviseHugePages(void* p, std::size_t nBytes) noexcept {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
   const auto nStart = reinterpret_cast<std::uintptr_t>(p);
   if (!p || nBytes < kHugePage || nStart > UINTPTR_MAX - nBytes) return;
   const std::uintptr_t nFirst = (nStart + kHugePage - 1) & ~(kHugePage - 1);
@@ -48,7 +50,6 @@ void* volatile g_pHeapSpacer = nullptr;
 bool UseHugePageHeap() noexcept {
 #if defined(__GLIBC__) && defined(__linux__) && defined(MADV_HUGEPAGE) && !defined(LEXORIN_OWN_ALLOCATOR)
   constexpr int kTopPad = 256 << 20;
-  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
   constexpr std::size_t kProbe = std::size_t{1} << 20;
   // Threads of their own arenas would grow heaps that are not advised.
   if (::mallopt(M_ARENA_MAX, 1) == 0) return false;

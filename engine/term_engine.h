@@ -205,6 +205,8 @@ class CTermEngine {
   bool EntryPassesRules(const CTermEntry* pEntry, const RuleForms& forms) const;
   bool EntryMatchesRule(const CTermEntry* pEntry, int nRule, bool bBuiltIn) const;
   void ClearRuleVerdicts() const noexcept;
+  // Whether m_lstRuleVerdicts was made for the store as it is now.
+  bool VerdictsCoverStore() const noexcept;
   // Finds both active rules' verdicts for the whole store, in store order.
   void FindStoreVerdicts(const RuleForms& forms) const;
 
