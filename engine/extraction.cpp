@@ -197,6 +197,7 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
   std::vector<std::future<Piece>> later;
   for (std::size_t k = 1; k + 1 < bounds.size(); ++k) {
     auto analysePiece = [strText, bKeyPhrase, bVerdicts, nBegin = bounds[k], nEnd = bounds[k + 1]] {
+      UseHugePagesOnThisThread();
       Piece piece;
       ReserveStore(piece.entries, nEnd - nBegin);
       TermMerger pieceMerger(piece.entries);

@@ -1,7 +1,11 @@
 #include "huge_pages.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
+#include <vector>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -41,9 +45,19 @@ void AdviseHugePages(void* p, std::size_t nBytes) noexcept {
 }
 
 #if defined(__GLIBC__) && defined(__linux__) && defined(MADV_HUGEPAGE) && !defined(LEXORIN_OWN_ALLOCATOR)
+extern "C" char end;  // the first address past the program's data (end(3))
+
 namespace {
 // Kept where the compiler cannot drop the allocation as unused.
 void* volatile g_pHeapSpacer = nullptr;
+// Whether UseHugePageHeap has set the process up.
+std::atomic<bool> g_bHeapSetUp{false};
+// glibc gives each arena of threads heaps of this size, aligned to it.
+constexpr std::uintptr_t kThreadHeapSize = std::uintptr_t{64} << 20;
+// The thread heaps set up so far. Each keeps its spacer for good, so it is
+// never given back, and an address here always names the same heap.
+std::mutex g_threadHeapsLock;
+std::vector<std::uintptr_t> g_threadHeaps;
 }  // namespace
 #endif
 
@@ -51,9 +65,7 @@ bool UseHugePageHeap() noexcept {
 #if defined(__GLIBC__) && defined(__linux__) && defined(MADV_HUGEPAGE) && !defined(LEXORIN_OWN_ALLOCATOR)
   constexpr int kTopPad = 256 << 20;
   constexpr std::size_t kProbe = std::size_t{1} << 20;
-  // Threads of their own arenas would grow heaps that are not advised.
-  if (::mallopt(M_ARENA_MAX, 1) == 0) return false;
-  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest the C library takes
+  if (::mallopt(M_MMAP_THRESHOLD, 32 << 20) == 0) return false;  // the largest the C library takes
   ::mallopt(M_TRIM_THRESHOLD, 2 * kTopPad);
   ::mallopt(M_TOP_PAD, kTopPad);
   // A block that does not fit the heap's free top grows the heap by it and
@@ -76,7 +88,44 @@ bool UseHugePageHeap() noexcept {
   // 16 bytes below its data, and its size is the request plus 8 rounded up
   // to 16; the address space it takes is never touched.
   g_pHeapSpacer = std::malloc(nFirstHuge - nProbe - 8);
+  g_bHeapSetUp.store(true, std::memory_order_relaxed);
   return true;
+#else
+  return false;
+#endif
+}
+
+bool UseHugePagesOnThisThread() noexcept {
+#if defined(__GLIBC__) && defined(__linux__) && defined(MADV_HUGEPAGE) && !defined(LEXORIN_OWN_ALLOCATOR)
+  if (!g_bHeapSetUp.load(std::memory_order_relaxed)) return false;
+  // A small block shows which heap this thread's arena cuts from. The main
+  // heap lies between the end of the program's data and the break.
+  void* const pProbe = std::malloc(1);
+  const auto nProbe = reinterpret_cast<std::uintptr_t>(pProbe);
+  const auto nDataEnd = reinterpret_cast<std::uintptr_t>(&end);
+  const auto nBreak = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+  const std::uintptr_t nHeap = nProbe & ~(kThreadHeapSize - 1);
+  const std::uintptr_t nSecondHuge = nHeap + kHugePage;
+  bool bSetUp = false;
+  // Not the main heap (an arena shared with the main thread), and not a
+  // heap already set up.
+  if (pProbe && (nProbe < nDataEnd || nProbe >= nBreak)) {
+    const std::lock_guard lock(g_threadHeapsLock);
+    if (std::find(g_threadHeaps.begin(), g_threadHeaps.end(), nHeap) == g_threadHeaps.end()) {
+      g_threadHeaps.push_back(nHeap);
+      ::madvise(reinterpret_cast<void*>(nHeap), kThreadHeapSize, MADV_HUGEPAGE);
+      // The heap's first huge page already holds 4 KB pages (the arena's
+      // records), and would fault in 4 KB pages for good: a block kept for
+      // good takes the rest of it, never touched past its header.
+      if (nProbe + 64 < nSecondHuge) {
+        void* volatile pSpacer = std::malloc(nSecondHuge - nProbe - 64);
+        (void)pSpacer;
+      }
+      bSetUp = true;
+    }
+  }
+  std::free(pProbe);
+  return bSetUp;
 #else
   return false;
 #endif

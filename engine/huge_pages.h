@@ -15,9 +15,8 @@ namespace lexorin {
 void AdviseHugePages(void* p, std::size_t nBytes) noexcept;
 
 // Sets up this process's C library allocator for analyses of long texts:
-// one arena for all threads, blocks below 32 MB from the heap, the heap
-// grown in steps of 256 MB that are advised as huge pages and kept when
-// freed. Every first touch of a 4 KB page is a page fault, which on virtual
+// blocks below 32 MB from the heap, the heap grown in steps of 256 MB that
+// are advised as huge pages and kept when freed. Every first touch of a 4 KB page is a page fault, which on virtual
 // machines costs microseconds; an analysis touches tens of megabytes of
 // fresh memory, most of it in small blocks (entry texts, occurrence lists)
 // that no per-buffer advice reaches. Meant for a program's main, before
@@ -26,6 +25,15 @@ void AdviseHugePages(void* p, std::size_t nBytes) noexcept;
 // no sanitizer has replaced it; elsewhere it does nothing. true when the
 // heap was set up and advised.
 bool UseHugePageHeap() noexcept;
+
+// For a thread that allocates much, once UseHugePageHeap has set the
+// process up: advises huge pages for the heap of the thread's own arena
+// (glibc gives threads arenas of their own, so that threads allocating at
+// the same time do not wait on one lock). Call it first thing in the
+// thread. true when it set a heap up; false when there was nothing to do
+// (the process not set up, an arena shared with the main thread, a heap
+// set up before, another C library).
+bool UseHugePagesOnThisThread() noexcept;
 
 // Reserves room for at least nCount elements in a string or vector and
 // advises huge pages for its storage.

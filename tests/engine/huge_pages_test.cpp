@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "huge_pages.h"
@@ -34,16 +36,33 @@ TEST(HugePages, AdviceLeavesBuffersIntact) {
   }
 }
 
-// Whether some part of the heap carries the huge page advice ("hg").
-bool HeapAdvisedHuge() {
+// Whether a mapping that the test picks carries the huge page advice ("hg").
+template <class IsPicked>
+bool MappingAdvisedHuge(IsPicked isPicked) {
   std::ifstream maps("/proc/self/smaps");
-  bool bInHeap = false;
+  bool bPicked = false;
   for (std::string line; std::getline(maps, line);) {
     const bool bMappingLine = line.find(':') == std::string::npos || line.find(':') > line.find(' ');
-    if (bMappingLine && line.find('-') != std::string::npos) bInHeap = line.ends_with("[heap]");
-    if (bInHeap && line.starts_with("VmFlags:") && line.find(" hg") != std::string::npos) return true;
+    if (bMappingLine && line.find('-') != std::string::npos) bPicked = isPicked(line);
+    if (bPicked && line.starts_with("VmFlags:") && line.find(" hg") != std::string::npos) return true;
   }
   return false;
+}
+
+// Whether some part of the heap carries the advice.
+bool HeapAdvisedHuge() {
+  return MappingAdvisedHuge([](const std::string& line) { return line.ends_with("[heap]"); });
+}
+
+// Whether the mapping that holds p carries the advice.
+bool AdvisedHugeAt(const void* p) {
+  const auto n = reinterpret_cast<std::uintptr_t>(p);
+  return MappingAdvisedHuge([n](const std::string& line) {
+    const std::size_t nDash = line.find('-');
+    const std::uintptr_t nStart = std::stoull(line.substr(0, nDash), nullptr, 16);
+    const std::uintptr_t nEnd = std::stoull(line.substr(nDash + 1), nullptr, 16);
+    return nStart <= n && n < nEnd;
+  });
 }
 
 // Process-wide settings: ctest runs every test in a process of its own.
@@ -56,6 +75,30 @@ TEST(HugePages, HeapSetUpForHugePagesKeepsAllocating) {
   std::vector<int> big(std::size_t{20} << 20, 3);
   for (int i = 0; i < 200'000; i += 997) EXPECT_EQ(texts[i], std::u16string(8 + i % 20, static_cast<char16_t>(u'あ' + i % 80)));
   EXPECT_EQ(big.back(), 3);
+}
+
+// A thread of its own allocates from an arena of its own, whose heap is set
+// up once: texts allocated there come from advised memory, and a second call
+// (the same heap) does nothing more.
+TEST(HugePages, ThreadHeapsSetUpOnceAndKeepAllocating) {
+  EXPECT_FALSE(UseHugePagesOnThisThread()) << "nothing to do before UseHugePageHeap";
+  if (!UseHugePageHeap()) GTEST_SKIP() << "no glibc heap to set up here (other C library or a sanitizer)";
+  EXPECT_FALSE(UseHugePagesOnThisThread()) << "the main thread's heap is UseHugePageHeap's";
+  bool bFirst = false, bSecond = true, bAdvised = false, bIntact = false;
+  std::thread([&] {
+    bFirst = UseHugePagesOnThisThread();
+    std::vector<std::u16string> texts;
+    for (int i = 0; i < 100'000; ++i) texts.push_back(std::u16string(8 + i % 20, static_cast<char16_t>(u'あ' + i % 80)));
+    bAdvised = AdvisedHugeAt(texts.back().data());
+    bSecond = UseHugePagesOnThisThread();
+    bIntact = true;
+    for (int i = 0; i < 100'000; i += 997)
+      bIntact &= texts[i] == std::u16string(8 + i % 20, static_cast<char16_t>(u'あ' + i % 80));
+  }).join();
+  EXPECT_TRUE(bFirst);
+  EXPECT_TRUE(bAdvised);
+  EXPECT_FALSE(bSecond);
+  EXPECT_TRUE(bIntact);
 }
 
 }  // namespace
