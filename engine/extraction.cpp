@@ -193,6 +193,7 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
   struct Piece {
     TermStore entries;
     std::vector<std::uint8_t> verdicts;
+    std::vector<std::uint32_t> hashes;
   };
   std::vector<std::future<Piece>> later;
   for (std::size_t k = 1; k + 1 < bounds.size(); ++k) {
@@ -204,6 +205,7 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
       if (bVerdicts) pieceMerger.KeepRuleVerdicts();
       ExtractPiece(strText, nBegin, nEnd, bKeyPhrase, pieceMerger);
       piece.verdicts = pieceMerger.TakeRuleVerdicts();
+      piece.hashes = pieceMerger.TextHashes();
       return piece;
     };
     later.push_back(StartOnOwnThread(analysePiece));
@@ -211,7 +213,7 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
   ExtractPiece(strText, bounds[0], bounds[1], bKeyPhrase, merger);
   for (std::future<Piece>& future : later) {
     Piece piece = future.get();
-    merger.AddMerged(piece.entries, piece.verdicts);
+    merger.AddMerged(piece.entries, piece.verdicts, piece.hashes);
   }
   if (bVerdicts) *pVerdicts = merger.TakeRuleVerdicts();
 }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <utility>
 
 #include "exclusion_precheck.h"
@@ -71,6 +72,15 @@ class TextIndex {
       if (slot.indexPlusOne == 0) return kNone;
       if (slot.tag == nTag && m_store[slot.indexPlusOne - 1].GetText() == strText) return slot.indexPlusOne - 1;
     }
+  }
+
+  // The tag of each entry's text, in store order: the 32 bits of its hash
+  // that place and tag it, all a lookup needs of the hash.
+  std::vector<std::uint32_t> EntryTags() const {
+    std::vector<std::uint32_t> tags(m_count);
+    for (const Slot& slot : m_slots)
+      if (slot.indexPlusOne != 0) tags[slot.indexPlusOne - 1] = slot.tag;
+    return tags;
   }
 
   // Room for nEntries without a rehash.
@@ -199,21 +209,25 @@ void TermMerger::Add(const CandidateBatch& candidates) {
   }
 }
 
-void TermMerger::AddMerged(TermStore& later, const std::vector<std::uint8_t>& laterVerdicts) {
-  constexpr std::size_t kChunk = 512;     // lookups prefetched together
-  constexpr std::size_t kTextAhead = 8;   // texts fetched ahead of their hashing
+std::vector<std::uint32_t> TermMerger::TextHashes() const { return m_pIndex->EntryTags(); }
+
+void TermMerger::AddMerged(TermStore& later, const std::vector<std::uint8_t>& laterVerdicts,
+                           const std::vector<std::uint32_t>& laterHashes) {
+  if (laterHashes.size() != later.size()) throw std::invalid_argument("AddMerged: one hash per entry expected");
+  constexpr std::size_t kChunk = 512;  // lookups prefetched together
   // (representative's place in the store, which may move as it grows; later entry)
   std::vector<std::pair<std::size_t, CTermEntry*>> matched;
   for (std::size_t nChunk = 0; nChunk < later.size(); nChunk += kChunk) {
     const std::size_t nChunkEnd = std::min(later.size(), nChunk + kChunk);
     m_pending.clear();
     for (std::size_t i = nChunk; i < nChunkEnd; ++i) {
-      if (i + kTextAhead < later.size()) __builtin_prefetch(later[i + kTextAhead].GetText().data());
-      const std::size_t nHash = TextHash(later[i].GetText());
-      m_pending.push_back({nHash, i, nullptr});
-      m_pIndex->PrefetchSlot(nHash);
+      m_pending.push_back({laterHashes[i], i, nullptr});
+      m_pIndex->PrefetchSlot(laterHashes[i]);
     }
     PrefetchPending();
+    // A text met again is compared with its representative's.
+    for (const Pending& p : m_pending)
+      if (p.pRep) __builtin_prefetch(later[p.nCandidate].GetText().data());
     // Lookups first, in order; a representative's occurrence records are
     // fetched while the others are looked up, and appended to after.
     matched.clear();
