@@ -1,6 +1,7 @@
 // Running a piece of work on a thread of its own.
 #pragma once
 
+#include <cstddef>
 #include <future>
 #include <system_error>
 #include <type_traits>
@@ -18,6 +19,16 @@ std::future<std::invoke_result_t<Fn&>> StartOnOwnThread(Fn fn) {
   } catch (const std::system_error&) {
     return std::async(std::launch::deferred, std::move(fn));
   }
+}
+
+// Runs fn(nBegin, nEnd) over [0, n) in two halves, the second on a thread
+// of its own, and returns when both are done.
+template <class Fn>
+void RunInTwoHalves(std::size_t n, Fn fn) {
+  const std::size_t nHalf = n / 2;
+  std::future<void> second = StartOnOwnThread([&fn, nHalf, n] { fn(nHalf, n); });
+  fn(0, nHalf);
+  second.get();
 }
 
 }  // namespace lexorin

@@ -9,6 +9,7 @@
 
 #include "exclusion_precheck.h"
 #include "huge_pages.h"
+#include "own_thread.h"
 
 namespace lexorin {
 namespace {
@@ -195,7 +196,7 @@ void TermMerger::Add(const CandidateBatch& candidates) {
     p.pRep = nullptr;
     m_pIndex->PrefetchSlot(p.nHash);
   }
-  PrefetchPending();
+  PrefetchPending(m_pending);
   for (const Pending& p : m_pending) {
     const Candidate& c = candidates[p.nCandidate];
     AddOne(c.GetText(), p.nHash, c.nPos, [&c] {
@@ -211,54 +212,83 @@ void TermMerger::Add(const CandidateBatch& candidates) {
 
 std::vector<std::uint32_t> TermMerger::TextHashes() const { return m_pIndex->EntryTags(); }
 
-void TermMerger::AddMerged(TermStore& later, const std::vector<std::uint8_t>& laterVerdicts,
-                           const std::vector<std::uint32_t>& laterHashes) {
-  if (laterHashes.size() != later.size()) throw std::invalid_argument("AddMerged: one hash per entry expected");
+void TermMerger::FindRepresentatives(const TermStore& later, const std::vector<std::uint32_t>& laterHashes,
+                                     std::size_t nBegin, std::size_t nEnd, std::uint32_t* pReps) const {
   constexpr std::size_t kChunk = 512;  // lookups prefetched together
-  // (representative's place in the store, which may move as it grows; later entry)
-  std::vector<std::pair<std::size_t, CTermEntry*>> matched;
-  for (std::size_t nChunk = 0; nChunk < later.size(); nChunk += kChunk) {
-    const std::size_t nChunkEnd = std::min(later.size(), nChunk + kChunk);
-    m_pending.clear();
+  std::vector<Pending> pending;
+  pending.reserve(kChunk);
+  for (std::size_t nChunk = nBegin; nChunk < nEnd; nChunk += kChunk) {
+    const std::size_t nChunkEnd = std::min(nEnd, nChunk + kChunk);
+    pending.clear();
     for (std::size_t i = nChunk; i < nChunkEnd; ++i) {
-      m_pending.push_back({laterHashes[i], i, nullptr});
+      pending.push_back({laterHashes[i], i, nullptr});
       m_pIndex->PrefetchSlot(laterHashes[i]);
     }
-    PrefetchPending();
+    PrefetchPending(pending);
     // A text met again is compared with its representative's.
-    for (const Pending& p : m_pending)
+    for (const Pending& p : pending)
       if (p.pRep) __builtin_prefetch(later[p.nCandidate].GetText().data());
-    // Lookups first, in order; a representative's occurrence records are
-    // fetched while the others are looked up, and appended to after.
-    matched.clear();
-    for (const Pending& p : m_pending) {
-      CTermEntry& entry = later[p.nCandidate];
-      const std::size_t nRep = m_pIndex->Find(entry.GetText(), p.nHash);
-      if (nRep == TextIndex::kNone) {
-        m_store.push_back(std::move(entry));
-        m_pIndex->Insert(m_store.size() - 1, p.nHash);
-        if (m_bKeepVerdicts) {
-          m_verdicts.push_back(p.nCandidate < laterVerdicts.size() ? laterVerdicts[p.nCandidate]
-                                                                   : BuiltInRuleVerdicts(m_store.back().GetText()));
-        }
-        continue;
-      }
-      CTermEntry& rep = m_store[nRep];
-      rep.SetFreq(rep.GetFreq() + entry.GetFreq());
-      rep.m_arrOccur.PrefetchRecords();
-      matched.emplace_back(nRep, &entry);
-    }
-    for (const auto& [nRep, pEntry] : matched) {
-      OccurrenceList& list = m_store[nRep].m_arrOccur;
-      list.reserve(list.size() + pEntry->m_arrOccur.size());
-      for (const TermOccurrence& occ : pEntry->m_arrOccur) list.push_back(occ);
+    for (const Pending& p : pending) {
+      const std::size_t nRep = m_pIndex->Find(later[p.nCandidate].GetText(), p.nHash);
+      pReps[p.nCandidate] = nRep == TextIndex::kNone ? kNoRepresentative : static_cast<std::uint32_t>(nRep);
     }
   }
 }
 
-void TermMerger::PrefetchPending() {
-  for (Pending& p : m_pending) p.pRep = m_pIndex->PrefetchRepresentative(p.nHash);
-  for (const Pending& p : m_pending)
+void TermMerger::AddMerged(TermStore& later, const std::vector<std::uint8_t>& laterVerdicts,
+                           const std::vector<std::uint32_t>& laterHashes) {
+  if (laterHashes.size() != later.size()) throw std::invalid_argument("AddMerged: one hash per entry expected");
+  // Lookups only read the store and the index, and each later entry has a
+  // representative of its own (the later store is merged), so that the
+  // lookups, and then the additions to the representatives, run on two
+  // threads. A small store is not worth a thread.
+  const bool bTwoThreads = later.size() >= kTwoThreadMergeEntries;
+  auto inHalves = [bTwoThreads, n = later.size()](auto fn) {
+    if (bTwoThreads) {
+      RunInTwoHalves(n, fn);
+    } else {
+      fn(0, n);
+    }
+  };
+  std::vector<std::uint32_t> reps(later.size());
+  inHalves([&](std::size_t nBegin, std::size_t nEnd) {
+    FindRepresentatives(later, laterHashes, nBegin, nEnd, reps.data());
+  });
+  // New texts join the store in their order, on one thread; their slots in
+  // the index are fetched a few entries ahead.
+  constexpr std::size_t kSlotAhead = 16;
+  for (std::size_t i = 0; i < later.size(); ++i) {
+    if (i + kSlotAhead < later.size() && reps[i + kSlotAhead] == kNoRepresentative)
+      m_pIndex->PrefetchSlot(laterHashes[i + kSlotAhead]);
+    if (reps[i] != kNoRepresentative) continue;
+    m_store.push_back(std::move(later[i]));
+    m_pIndex->Insert(m_store.size() - 1, laterHashes[i]);
+    if (m_bKeepVerdicts)
+      m_verdicts.push_back(i < laterVerdicts.size() ? laterVerdicts[i] : BuiltInRuleVerdicts(m_store.back().GetText()));
+  }
+  // Texts met again: a representative's entry, then its records, are
+  // fetched some entries ahead of adding to them.
+  constexpr std::size_t kEntryAhead = 16, kRecordsAhead = 8;
+  inHalves([&](std::size_t nBegin, std::size_t nEnd) {
+    for (std::size_t i = nBegin; i < nEnd; ++i) {
+      if (i + kEntryAhead < nEnd && reps[i + kEntryAhead] != kNoRepresentative)
+        __builtin_prefetch(&m_store[reps[i + kEntryAhead]]);
+      if (i + kRecordsAhead < nEnd && reps[i + kRecordsAhead] != kNoRepresentative)
+        m_store[reps[i + kRecordsAhead]].m_arrOccur.PrefetchRecords();
+      if (reps[i] == kNoRepresentative) continue;
+      CTermEntry& rep = m_store[reps[i]];
+      const CTermEntry& entry = later[i];
+      rep.SetFreq(rep.GetFreq() + entry.GetFreq());
+      OccurrenceList& list = rep.m_arrOccur;
+      list.reserve(list.size() + entry.m_arrOccur.size());
+      for (const TermOccurrence& occ : entry.m_arrOccur) list.push_back(occ);
+    }
+  });
+}
+
+void TermMerger::PrefetchPending(std::vector<Pending>& pending) const {
+  for (Pending& p : pending) p.pRep = m_pIndex->PrefetchRepresentative(p.nHash);
+  for (const Pending& p : pending)
     if (p.pRep) __builtin_prefetch(p.pRep->GetText().data());
 }
 

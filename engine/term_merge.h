@@ -43,6 +43,9 @@ class TextIndex;
 // of a batch is left for the caller to clear.
 class TermMerger {
  public:
+  // AddMerged of a store of this many entries or more works on two threads.
+  static constexpr std::size_t kTwoThreadMergeEntries = 16384;
+
   explicit TermMerger(TermStore& store);  // store: empty, receives the result
   ~TermMerger();
   TermMerger(const TermMerger&) = delete;
@@ -81,10 +84,17 @@ class TermMerger {
   // adds the entry makeEntry() gives as a new one.
   template <class MakeEntry>
   void AddOne(std::u16string_view strText, std::size_t nHash, std::int32_t nPos, MakeEntry makeEntry);
-  // Prefetches, for each lookup of m_pending, what it will read, in steps
-  // over all of them, so that a batch of lookups waits on memory once
-  // rather than once per lookup per step.
-  void PrefetchPending();
+  // Prefetches, for each lookup pending, what it will read, in steps over
+  // all of them, so that a batch of lookups waits on memory once rather
+  // than once per lookup per step.
+  struct Pending;
+  void PrefetchPending(std::vector<Pending>& pending) const;
+  // The place in the store of the representative of each entry of
+  // later[nBegin, nEnd), or kNoRepresentative, into pReps[nBegin, nEnd).
+  // Reads nothing but the store and the index.
+  static constexpr std::uint32_t kNoRepresentative = UINT32_MAX;
+  void FindRepresentatives(const TermStore& later, const std::vector<std::uint32_t>& laterHashes,
+                           std::size_t nBegin, std::size_t nEnd, std::uint32_t* pReps) const;
 
   // An occurrence of an existing representative, kept until Finish: the
   // representatives are far apart in memory, and appending to each one's
