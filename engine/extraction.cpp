@@ -179,17 +179,11 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
   }
   bounds.push_back(nLen);
 
-  store.clear();
-  store.shrink_to_fit();
-  ReserveStore(store, bounds[1]);
-  TermMerger merger(store);
-  // The first piece's index ends up holding the terms of the whole text:
-  // sized for them now, it is not rebuilt when the other pieces come in.
-  merger.ExpectText(nLen);
   const bool bVerdicts = pVerdicts != nullptr;
-  if (bVerdicts) merger.KeepRuleVerdicts();
   // Pieces after the first are analysed on threads of their own into stores
-  // of their own, then added to the first piece's store in text order.
+  // of their own, then added to the first piece's store in text order. The
+  // threads start first, so that the first piece's setting up runs beside
+  // theirs.
   struct Piece {
     TermStore entries;
     std::vector<std::uint8_t> verdicts;
@@ -210,6 +204,14 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
     };
     later.push_back(StartOnOwnThread(analysePiece));
   }
+  store.clear();
+  store.shrink_to_fit();
+  ReserveStore(store, bounds[1]);
+  TermMerger merger(store);
+  // The first piece's index ends up holding the terms of the whole text:
+  // sized for them now, it is not rebuilt when the other pieces come in.
+  merger.ExpectText(nLen);
+  if (bVerdicts) merger.KeepRuleVerdicts();
   ExtractPiece(strText, bounds[0], bounds[1], bKeyPhrase, merger);
   for (std::future<Piece>& future : later) {
     Piece piece = future.get();

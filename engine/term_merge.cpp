@@ -277,11 +277,12 @@ void TermMerger::AddMerged(TermStore& later, const std::vector<std::uint8_t>& la
         m_store[reps[i + kRecordsAhead]].m_arrOccur.PrefetchRecords();
       if (reps[i] == kNoRepresentative) continue;
       CTermEntry& rep = m_store[reps[i]];
-      const CTermEntry& entry = later[i];
+      CTermEntry& entry = later[i];
       rep.SetFreq(rep.GetFreq() + entry.GetFreq());
       OccurrenceList& list = rep.m_arrOccur;
       list.reserve(list.size() + entry.m_arrOccur.size());
       for (const TermOccurrence& occ : entry.m_arrOccur) list.push_back(occ);
+      entry = CTermEntry();  // freed here, on two threads, rather than with the store
     }
   });
 }

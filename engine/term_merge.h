@@ -63,7 +63,8 @@ class TermMerger {
   void Finish();
   // After Finish: adds the merged store of a text that follows all text
   // added so far. Its entries move into the store or add their frequency
-  // and occurrences to the representative of their text. laterVerdicts:
+  // and occurrences to the representative of their text; it is left with
+  // empty entries. laterVerdicts:
   // the verdicts kept with it, if any; laterHashes: the TextHashes() of
   // the merger that made it, so that its texts are not hashed again.
   void AddMerged(TermStore& later, const std::vector<std::uint8_t>& laterVerdicts,
