@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <future>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "huge_pages.h"
 #include "join_passes.h"
 #include "own_thread.h"
+#include "piece_steps.h"
 #include "prefix_trim.h"
 #include "suffix_trim.h"
 #include "term_engine.h"
@@ -77,22 +79,15 @@ void TrimCandidate(Candidate& c) {
   c.nPos += static_cast<std::int32_t>(nCut);
 }
 
-// Whether a piece of the text may start at nPos: where a delimiter run ends.
-bool IsPieceStart(std::u16string_view strText, std::size_t nPos) {
-  return ClassOf(strText[nPos - 1]) == CC_DELIM && ClassOf(strText[nPos]) != CC_DELIM;
-}
-
 // Run split, joining, trimming and the merge of strText[nBegin, nEnd) into
-// the merger's store, one segment at a time. The text goes through them a
-// segment at a time, so the candidates of a long text never exist all at
-// once: the working set stays in the caches and memory stays near the size
-// of the result. A segment (and a piece) ends where a delimiter run ends. No
-// join takes a delimiter entry (its text is one LF) on either side, and a
-// kanji run after it has no お or ご to take, so cutting there gives the
-// candidates, in the order, of one pass over the whole text.
-void ExtractPiece(std::u16string_view strText, std::size_t nBegin, std::size_t nEnd, int bKeyPhrase,
+// the merger's store, one segment at a time. The range starts and ends where
+// a piece may (IsPieceStart), or at the text's ends; it follows what the
+// merger was given before. The text goes through the steps a segment at a
+// time, so the candidates of a long text never exist all at once: the
+// working set stays in the caches and memory stays near the size of the
+// result. A segment, too, ends where a delimiter run ends.
+void ExtractRange(std::u16string_view strText, std::size_t nBegin, std::size_t nEnd, int bKeyPhrase,
                   TermMerger& merger) {
-  merger.ExpectText(nEnd - nBegin);
   CandidateBatch segment;
   segment.reserve(kSegmentUnits);
   RunSplitter splitter(strText, segment);
@@ -144,7 +139,6 @@ void ExtractPiece(std::u16string_view strText, std::size_t nBegin, std::size_t n
   // The end of a piece is the end of a delimiter run or of the text: no blank follows.
   if (nClass != CC_BLANK) splitter.Emit(nStart, nEnd, nClass, false);
   joinTrimMerge();
-  merger.Finish();
 }
 
 // Room for more distinct terms than texts usually hold (one in fifty code
@@ -161,7 +155,7 @@ std::size_t AnalysisPartCount(std::size_t nLength) {
 }
 
 void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nParts, std::size_t nMinPartUnits,
-                  TermStore& store, std::vector<std::uint8_t>* pVerdicts) {
+                  TermStore& store, std::vector<std::uint8_t>* pVerdicts, std::size_t nStepUnits) {
   const std::size_t nLen = strText.size();
   // Piece boundaries: shares of the text, each moved forward to the end of a
   // delimiter run. The first piece's thread then merges the other pieces'
@@ -172,37 +166,74 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
   std::vector<std::size_t> bounds{0};
   for (std::size_t k = 1; k < nParts; ++k) {
     const std::size_t nShareEnd = nLen / nWeights * (kFirstWeight + (k - 1) * kOtherWeight);
-    std::size_t nPos = std::max(nShareEnd, bounds.back() + std::max<std::size_t>(nMinPartUnits, 1));
-    while (nPos < nLen && !IsPieceStart(strText, nPos)) ++nPos;
+    const std::size_t nPos =
+        PieceStartFrom(strText, std::max(nShareEnd, bounds.back() + std::max<std::size_t>(nMinPartUnits, 1)), nLen);
     if (nPos >= nLen) break;
     bounds.push_back(nPos);
   }
   bounds.push_back(nLen);
 
   const bool bVerdicts = pVerdicts != nullptr;
-  // Pieces after the first are analysed on threads of their own into stores
-  // of their own, then added to the first piece's store in text order. The
-  // threads start first, so that the first piece's setting up runs beside
-  // theirs.
+  // Every piece is analysed by a thread of its own, the first one by this
+  // thread, step by step: a thread done with its piece takes parts off the
+  // end of the piece with most left, so that all finish at about the same
+  // time whatever the text and the machine. Everything but the first piece
+  // goes into a store of its own; the stores are merged into the first
+  // piece's store in text order.
   struct Piece {
     TermStore entries;
     std::vector<std::uint8_t> verdicts;
     std::vector<std::uint32_t> hashes;
   };
-  std::vector<std::future<Piece>> later;
-  for (std::size_t k = 1; k + 1 < bounds.size(); ++k) {
-    auto analysePiece = [strText, bKeyPhrase, bVerdicts, nBegin = bounds[k], nEnd = bounds[k + 1]] {
-      UseHugePagesOnThisThread();
-      Piece piece;
-      ReserveStore(piece.entries, nEnd - nBegin);
-      TermMerger pieceMerger(piece.entries);
-      if (bVerdicts) pieceMerger.KeepRuleVerdicts();
-      ExtractPiece(strText, nBegin, nEnd, bKeyPhrase, pieceMerger);
-      piece.verdicts = pieceMerger.TakeRuleVerdicts();
-      piece.hashes = pieceMerger.TextHashes();
-      return piece;
+  struct Work {
+    Piece own;
+    std::vector<std::pair<UnitRange, Piece>> taken;
+  };
+  std::vector<std::unique_ptr<SharedPiece>> shared;
+  for (std::size_t k = 0; k + 1 < bounds.size(); ++k)
+    shared.push_back(std::make_unique<SharedPiece>(strText, bounds[k], bounds[k + 1], nStepUnits));
+  auto analyse = [strText, bKeyPhrase, bVerdicts](std::size_t nUnits, auto forEachRange) {
+    Piece piece;
+    ReserveStore(piece.entries, nUnits);
+    TermMerger merger(piece.entries);
+    merger.ExpectText(nUnits);
+    if (bVerdicts) merger.KeepRuleVerdicts();
+    forEachRange([&](UnitRange range) { ExtractRange(strText, range.nBegin, range.nEnd, bKeyPhrase, merger); });
+    merger.Finish();
+    piece.verdicts = merger.TakeRuleVerdicts();
+    piece.hashes = merger.TextHashes();
+    return piece;
+  };
+  auto takeParts = [&shared, &analyse, nStepUnits](std::vector<std::pair<UnitRange, Piece>>& taken) {
+    for (;;) {
+      SharedPiece* pMost = nullptr;
+      std::size_t nMost = 0;
+      for (const auto& pPiece : shared) {
+        const UnitRange left = pPiece->Left();
+        if (left.nEnd - left.nBegin > nMost) pMost = pPiece.get(), nMost = left.nEnd - left.nBegin;
+      }
+      // Half of what is left each time, while that is worth a store.
+      const UnitRange range = pMost ? pMost->TakeBackHalf(2 * nStepUnits) : UnitRange{};
+      if (range.empty()) return;
+      taken.emplace_back(range, analyse(range.nEnd - range.nBegin, [range](auto extract) { extract(range); }));
+    }
+  };
+  auto eachStep = [](SharedPiece& piece) {
+    return [&piece](auto extract) {
+      for (UnitRange step = piece.NextStep(); !step.empty(); step = piece.NextStep()) extract(step);
     };
-    later.push_back(StartOnOwnThread(analysePiece));
+  };
+  // The threads start first, so that the first piece's setting up runs
+  // beside theirs.
+  std::vector<std::future<Work>> later;
+  for (std::size_t k = 1; k < shared.size(); ++k) {
+    later.push_back(StartOnOwnThread([&, k] {
+      UseHugePagesOnThisThread();
+      Work work;
+      work.own = analyse(bounds[k + 1] - bounds[k], eachStep(*shared[k]));
+      takeParts(work.taken);
+      return work;
+    }));
   }
   store.clear();
   store.shrink_to_fit();
@@ -212,11 +243,23 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
   // sized for them now, it is not rebuilt when the other pieces come in.
   merger.ExpectText(nLen);
   if (bVerdicts) merger.KeepRuleVerdicts();
-  ExtractPiece(strText, bounds[0], bounds[1], bKeyPhrase, merger);
-  for (std::future<Piece>& future : later) {
-    Piece piece = future.get();
-    merger.AddMerged(piece.entries, piece.verdicts, piece.hashes);
+  eachStep(*shared[0])([&](UnitRange step) { ExtractRange(strText, step.nBegin, step.nEnd, bKeyPhrase, merger); });
+  merger.Finish();
+  std::vector<std::pair<UnitRange, Piece>> taken;
+  takeParts(taken);
+
+  // The other stores in text order: each piece's own, then the parts taken
+  // off its end.
+  std::vector<Work> works;
+  for (std::future<Work>& future : later) works.push_back(future.get());
+  std::vector<std::pair<std::size_t, Piece*>> stores;
+  for (auto& [range, piece] : taken) stores.emplace_back(range.nBegin, &piece);
+  for (std::size_t k = 0; k < works.size(); ++k) {
+    stores.emplace_back(bounds[k + 1], &works[k].own);
+    for (auto& [range, piece] : works[k].taken) stores.emplace_back(range.nBegin, &piece);
   }
+  std::sort(stores.begin(), stores.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [nBegin, pPiece] : stores) merger.AddMerged(pPiece->entries, pPiece->verdicts, pPiece->hashes);
   if (bVerdicts) *pVerdicts = merger.TakeRuleVerdicts();
 }
 

@@ -132,10 +132,17 @@ TEST(ExtractTerms, AnyCutIntoPiecesGivesTheSameStore) {
           ASSERT_EQ(TermsOf(pieces), expected) << nParts << " pieces of at least " << nMinPart << ", iteration "
                                                << iter << ", key-phrase mode " << bKeyPhrase;
         }
+        // Small steps: threads done first take parts off the others' pieces.
+        for (std::size_t nStep : {std::size_t{1}, std::size_t{300}}) {
+          TermStore pieces;
+          ExtractTerms(text, bKeyPhrase, nParts, 1, pieces, nullptr, nStep);
+          ASSERT_EQ(TermsOf(pieces), expected) << nParts << " pieces in steps of " << nStep << ", iteration " << iter
+                                               << ", key-phrase mode " << bKeyPhrase;
+        }
         // The same store with the rule verdicts kept beside it, one per entry.
         TermStore withVerdicts;
         std::vector<std::uint8_t> verdicts;
-        ExtractTerms(text, bKeyPhrase, nParts, 700, withVerdicts, &verdicts);
+        ExtractTerms(text, bKeyPhrase, nParts, 700, withVerdicts, &verdicts, 100);
         ASSERT_EQ(TermsOf(withVerdicts), expected);
         ASSERT_EQ(verdicts.size(), withVerdicts.size());
         for (std::size_t i = 0; i < verdicts.size(); ++i) {
