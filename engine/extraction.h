@@ -21,7 +21,7 @@ namespace lexorin {
 // off their ends. With pVerdicts, *pVerdicts receives one byte per store
 // entry: its verdicts under the built-in exclusion rules
 // (BuiltInRuleVerdicts).
-inline constexpr std::size_t kStepUnits = std::size_t{1} << 16;
+inline constexpr std::size_t kStepUnits = std::size_t{1} << 14;
 void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nParts, std::size_t nMinPartUnits,
                   TermStore& store, std::vector<std::uint8_t>* pVerdicts = nullptr,
                   std::size_t nStepUnits = kStepUnits);
