@@ -243,7 +243,7 @@ void TermMerger::AddMerged(TermStore& later, const std::vector<std::uint8_t>& la
   // lookups, and then the additions to the representatives, run on two
   // threads. A small store is not worth a thread.
   const bool bTwoThreads = later.size() >= kTwoThreadMergeEntries;
-  auto inHalves = [bTwoThreads, n = later.size()](auto fn) {
+  auto inTwoHalves = [bTwoThreads](std::size_t n, auto fn) {
     if (bTwoThreads) {
       RunInTwoHalves(n, fn);
     } else {
@@ -251,7 +251,7 @@ void TermMerger::AddMerged(TermStore& later, const std::vector<std::uint8_t>& la
     }
   };
   std::vector<std::uint32_t> reps(later.size());
-  inHalves([&](std::size_t nBegin, std::size_t nEnd) {
+  inTwoHalves(later.size(), [&](std::size_t nBegin, std::size_t nEnd) {
     FindRepresentatives(later, laterHashes, nBegin, nEnd, reps.data());
   });
   // New texts join the store in their order, on one thread; their slots in
@@ -267,9 +267,11 @@ void TermMerger::AddMerged(TermStore& later, const std::vector<std::uint8_t>& la
       m_verdicts.push_back(i < laterVerdicts.size() ? laterVerdicts[i] : BuiltInRuleVerdicts(m_store.back().GetText()));
   }
   // Texts met again: a representative's entry, then its records, are
-  // fetched some entries ahead of adding to them.
-  constexpr std::size_t kEntryAhead = 16, kRecordsAhead = 8;
-  inHalves([&](std::size_t nBegin, std::size_t nEnd) {
+  // fetched some entries ahead of adding to them. Texts that come early in
+  // a store are met again more often than later ones: blocks of entries
+  // are dealt out to the two threads in turn, which shares the work evenly.
+  constexpr std::size_t kEntryAhead = 16, kRecordsAhead = 8, kBlock = 2048;
+  auto addToRepresentatives = [&](std::size_t nBegin, std::size_t nEnd) {
     for (std::size_t i = nBegin; i < nEnd; ++i) {
       if (i + kEntryAhead < nEnd && reps[i + kEntryAhead] != kNoRepresentative)
         __builtin_prefetch(&m_store[reps[i + kEntryAhead]]);
@@ -284,6 +286,11 @@ void TermMerger::AddMerged(TermStore& later, const std::vector<std::uint8_t>& la
       for (const TermOccurrence& occ : entry.m_arrOccur) list.push_back(occ);
       entry = CTermEntry();  // freed here, on two threads, rather than with the store
     }
+  };
+  inTwoHalves(2, [&](std::size_t nFirstTurn, std::size_t nEndTurn) {
+    for (std::size_t nTurn = nFirstTurn; nTurn < nEndTurn; ++nTurn)
+      for (std::size_t nBegin = nTurn * kBlock; nBegin < later.size(); nBegin += 2 * kBlock)
+        addToRepresentatives(nBegin, std::min(later.size(), nBegin + kBlock));
   });
 }
 
