@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "huge_pages.h"
+#include "own_thread.h"
 #include "utf8.h"
 
 namespace lexorin::cli {
@@ -44,7 +45,11 @@ void AppendJsonString(std::string& out, std::u16string_view text) {
   out.push_back('"');
 }
 
-std::string FormatTsv(const std::vector<const CTermEntry*>& entries) {
+namespace {
+
+// The TSV lines of entries[nBegin, nEnd), appended to out.
+void AppendTsvLines(std::string& out, const std::vector<const CTermEntry*>& entries, std::size_t nBegin,
+                    std::size_t nEnd) {
   // The kind names in UTF-8, converted once; kinds without a name stay empty.
   static const auto kKindNames = [] {
     std::array<std::string, TK_COMPOUND + 1> names;
@@ -53,8 +58,7 @@ std::string FormatTsv(const std::vector<const CTermEntry*>& entries) {
   }();
   // Room for typical lines, on huge pages: the output of a large text takes
   // megabytes, and page faults cost more than the formatting.
-  std::string out;
-  ReserveHugePages(out, entries.size() * 64);
+  ReserveHugePages(out, out.size() + (nEnd - nBegin) * 64);
   auto appendNumber = [&out](long long n) {
     char buf[24];
     out.append(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
@@ -62,9 +66,9 @@ std::string FormatTsv(const std::vector<const CTermEntry*>& entries) {
   // The entries lie scattered in the store once sorted: fetch each a few
   // rows ahead, and its text a little later, so that the misses overlap.
   constexpr std::size_t kEntryAhead = 16, kTextAhead = 8;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (i + kEntryAhead < entries.size()) __builtin_prefetch(entries[i + kEntryAhead]);
-    if (i + kTextAhead < entries.size()) __builtin_prefetch(entries[i + kTextAhead]->GetText().data());
+  for (std::size_t i = nBegin; i < nEnd; ++i) {
+    if (i + kEntryAhead < nEnd) __builtin_prefetch(entries[i + kEntryAhead]);
+    if (i + kTextAhead < nEnd) __builtin_prefetch(entries[i + kTextAhead]->GetText().data());
     const CTermEntry* e = entries[i];
     const std::u16string_view text = e->GetText();
     if (text.find_first_of(u"\t\\") == std::u16string_view::npos) {
@@ -87,6 +91,23 @@ std::string FormatTsv(const std::vector<const CTermEntry*>& entries) {
     appendNumber(e->GetFreq());
     out.push_back('\n');
   }
+}
+
+}  // namespace
+
+std::string FormatTsv(const std::vector<const CTermEntry*>& entries) {
+  std::string out;
+  ReserveHugePages(out, entries.size() * 64);
+  if (entries.size() < kTwoThreadFormatEntries) {
+    AppendTsvLines(out, entries, 0, entries.size());
+    return out;
+  }
+  // A long list in two halves at the same time.
+  std::string second;
+  RunInTwoHalves(entries.size(), [&](std::size_t nBegin, std::size_t nEnd) {
+    AppendTsvLines(nBegin == 0 ? out : second, entries, nBegin, nEnd);
+  });
+  out += second;
   return out;
 }
 

@@ -1,6 +1,7 @@
 // Text forms of the command-line tool's term lists.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 namespace lexorin::cli {
 
 // One line per entry: term, kind name, length, frequency, TAB-separated.
-// A TAB or backslash inside a term is written as \t or \\.
+// A TAB or backslash inside a term is written as \t or \\. A list of
+// kTwoThreadFormatEntries or more is formatted on two threads.
+inline constexpr std::size_t kTwoThreadFormatEntries = 16384;
 std::string FormatTsv(const std::vector<const CTermEntry*>& entries);
 
 // One JSON object per line: {"term":…,"kind":N,"length":N,"freq":N,"positions":[…]}.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "cli_runner.h"
 #include "term_output.h"
 #include "utf8.h"
@@ -29,6 +32,27 @@ TEST(CliOutput, TsvNamesKindsAndEscapesTabs) {
   const CTermEntry a = MakeEntry(u"ABC\t", CC_HALF_ALPHA, {0});
   const CTermEntry b = MakeEntry(u"。。", CC_FULL_PUNCT, {3, 9});
   EXPECT_EQ(cli::FormatTsv({&a, &b}), "ABC\\t\t半角英字\t4\t1\n。。\t\t2\t2\n");
+}
+
+// A long list is formatted in two halves at the same time: the lines, in
+// order, of each entry on its own.
+TEST(CliOutput, LongTsvListsAreTheLinesOfTheirEntries) {
+  std::vector<CTermEntry> store;
+  for (int i = 0; i < static_cast<int>(cli::kTwoThreadFormatEntries) * 2 + 7; ++i) {
+    std::u16string text(1 + i % 9, static_cast<char16_t>(u'ア' + i % 50));
+    if (i % 1000 == 0) text += u"\t";
+    store.push_back(MakeEntry(text + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)), i % 14,
+                              std::vector<int>(1 + i % 3, i)));
+  }
+  for (const std::size_t nCount : {cli::kTwoThreadFormatEntries - 1, store.size()}) {
+    std::vector<const CTermEntry*> entries;
+    std::string expected;
+    for (std::size_t i = 0; i < nCount; ++i) {
+      entries.push_back(&store[i]);
+      expected += cli::FormatTsv({&store[i]});
+    }
+    EXPECT_EQ(cli::FormatTsv(entries), expected) << nCount << " entries";
+  }
 }
 
 TEST(CliOutput, Utf8RoundTripAndLoneSurrogateReplacement) {
