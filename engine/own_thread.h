@@ -21,14 +21,20 @@ std::future<std::invoke_result_t<Fn&>> StartOnOwnThread(Fn fn) {
   }
 }
 
+// Runs fn(0, nSplit) and fn(nSplit, n), the second on a thread of its own,
+// and returns when both are done.
+template <class Fn>
+void RunInTwoParts(std::size_t nSplit, std::size_t n, Fn fn) {
+  std::future<void> second = StartOnOwnThread([&fn, nSplit, n] { fn(nSplit, n); });
+  fn(0, nSplit);
+  second.get();
+}
+
 // Runs fn(nBegin, nEnd) over [0, n) in two halves, the second on a thread
 // of its own, and returns when both are done.
 template <class Fn>
 void RunInTwoHalves(std::size_t n, Fn fn) {
-  const std::size_t nHalf = n / 2;
-  std::future<void> second = StartOnOwnThread([&fn, nHalf, n] { fn(nHalf, n); });
-  fn(0, nHalf);
-  second.get();
+  RunInTwoParts(n / 2, n, fn);
 }
 
 }  // namespace lexorin

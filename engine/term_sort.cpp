@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "huge_pages.h"
+#include "own_thread.h"
 
 namespace lexorin {
 namespace {
@@ -159,10 +160,11 @@ std::uint8_t KeyByte(const OrderKey& key, int nByte) {
 // They stand in spare instead when bInSpare; they end up in keys. Groups of
 // few keys, and of equal texts, go to std::sort with the full order, after
 // which *pbTie is set if two keys compare equal: equal entries have equal
-// keys, so they always share a group.
+// keys, so they always share a group. bShare: a large sort gives half of
+// its groups to a second thread.
 template <bool bReverse, typename Less>
 void RadixSort(OrderKey* keys, OrderKey* spare, bool bInSpare, std::size_t n, int nByte, std::size_t nRefill,
-               const Less& less, bool* pbTie) {
+               const Less& less, bool* pbTie, bool bShare = false) {
   constexpr std::size_t kSmall = 32;
   OrderKey* pFrom = bInSpare ? spare : keys;
   while (n > kSmall) {
@@ -182,8 +184,25 @@ void RadixSort(OrderKey* keys, OrderKey* spare, bool bInSpare, std::size_t n, in
     for (int d = 0; d < 256; ++d) starts[d] = nSum, nSum += counts[d];
     OrderKey* pTo = bInSpare ? keys : spare;
     for (std::size_t i = 0; i < n; ++i) pTo[starts[KeyByte(pFrom[i], nByte)]++] = pFrom[i];
-    for (std::size_t nStart = 0, d = 0; d < 256; nStart += counts[d++])
-      RadixSort<bReverse>(keys + nStart, spare + nStart, !bInSpare, counts[d], nByte + 1, nRefill, less, pbTie);
+    // The groups of values [dFirst, dEnd), from the key nStart on.
+    auto sortGroups = [&](std::size_t dFirst, std::size_t dEnd, std::size_t nStart, bool* pbGroupTie) {
+      for (std::size_t d = dFirst; d < dEnd; nStart += counts[d++])
+        RadixSort<bReverse>(keys + nStart, spare + nStart, !bInSpare, counts[d], nByte + 1, nRefill, less, pbGroupTie);
+    };
+    if (!bShare || n < kTwoThreadSortKeys) {
+      sortGroups(0, 256, 0, pbTie);
+      return;
+    }
+    // Groups before or up to the one that holds the middle key here,
+    // whichever is nearer half of the keys, the rest on the second thread.
+    std::size_t dSplit = 0, nSplitStart = 0;
+    while (dSplit < 256 && nSplitStart + counts[dSplit] <= n / 2) nSplitStart += counts[dSplit++];
+    if (dSplit < 256 && nSplitStart + counts[dSplit] - n / 2 < n / 2 - nSplitStart) nSplitStart += counts[dSplit++];
+    bool bTies[2] = {false, false};
+    RunInTwoParts(dSplit, 256, [&](std::size_t dFirst, std::size_t dEnd) {
+      sortGroups(dFirst, dEnd, dFirst == 0 ? 0 : nSplitStart, &bTies[dFirst == 0 ? 0 : 1]);
+    });
+    *pbTie = *pbTie || bTies[0] || bTies[1];
     return;
   }
   std::sort(pFrom, pFrom + n, less);
@@ -204,13 +223,21 @@ bool SortUniqueByOrderKeys(TermView& view) {
   // they cost a few page faults instead of thousands.
   std::vector<OrderKey> keys;
   ReserveHugePages(keys, view.size());
+  keys.resize(view.size());
   // Entries and texts are fetched a few rows ahead, so that their cache
-  // misses overlap.
+  // misses overlap; a large view in two halves at the same time.
   constexpr std::size_t kEntryAhead = 16, kTextAhead = 8;
-  for (std::size_t i = 0; i < view.size(); ++i) {
-    if (i + kEntryAhead < view.size()) __builtin_prefetch(view[i + kEntryAhead]);
-    if (i + kTextAhead < view.size()) __builtin_prefetch(view[i + kTextAhead]->GetText().data());
-    keys.push_back(MakeOrderKey<nColumn, bReverse>(view[i]));
+  auto makeKeys = [&view, &keys](std::size_t nBegin, std::size_t nEnd) {
+    for (std::size_t i = nBegin; i < nEnd; ++i) {
+      if (i + kEntryAhead < nEnd) __builtin_prefetch(view[i + kEntryAhead]);
+      if (i + kTextAhead < nEnd) __builtin_prefetch(view[i + kTextAhead]->GetText().data());
+      keys[i] = MakeOrderKey<nColumn, bReverse>(view[i]);
+    }
+  };
+  if (view.size() < kTwoThreadSortKeys) {
+    makeKeys(0, view.size());
+  } else {
+    RunInTwoHalves(view.size(), makeKeys);
   }
   // Within a group of the radix sort all keys hold the same code units, so
   // their words order them as the column does until they are equal.
@@ -224,7 +251,7 @@ bool SortUniqueByOrderKeys(TermView& view) {
   ReserveHugePages(spare, keys.size());
   spare.resize(keys.size());
   bool bTie = false;
-  RadixSort<bReverse>(keys.data(), spare.data(), false, keys.size(), 0, kFirstRefill<nColumn>, less, &bTie);
+  RadixSort<bReverse>(keys.data(), spare.data(), false, keys.size(), 0, kFirstRefill<nColumn>, less, &bTie, true);
   if (bTie) return false;
   for (std::size_t i = 0; i < keys.size(); ++i) view[i] = keys[i].pEntry;
   return true;

@@ -1,6 +1,8 @@
 // Orders of the result list's columns, shared by the GUI and the command-line tool.
 #pragma once
 
+#include <cstddef>
+
 #include "term_engine.h"
 
 namespace lexorin {
@@ -23,7 +25,9 @@ using EntryComparator = int (*)(const CTermEntry*, const CTermEntry*);
 // the base order, or its exact reverse. nullptr for any other column.
 EntryComparator ColumnComparator(int nColumn, bool bReverse);
 
-// Sorts a view in place (unstable) by a comparator.
+// Sorts a view in place (unstable) by a comparator. A view of
+// kTwoThreadSortKeys entries or more is sorted on two threads.
+inline constexpr std::size_t kTwoThreadSortKeys = 16384;
 void SortView(TermView& view, EntryComparator cmp);
 
 }  // namespace lexorin

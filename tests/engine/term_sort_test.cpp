@@ -117,14 +117,17 @@ void ExpectComparatorOrder(std::vector<CTermEntry>& store) {
 // SortView must leave exactly the permutation std::sort makes with the
 // comparator, ties of the kind order included. Texts share long prefixes, are
 // prefixes of each other, hold U+0000 and code units above U+7FFF.
+// Large views are sorted on two threads.
 TEST(SortView, SameOrderAsSortingWithTheComparator) {
   std::mt19937 rng(7);
-  std::vector<CTermEntry> store;
-  for (int i = 0; i < 3000; ++i) {
-    const std::u16string text = RandomSortText(rng, 1 + rng() % 11);
-    store.push_back(Entry(text, static_cast<int>(rng() % 5) - 1, static_cast<int>(rng() % 4) + 10));
+  for (const std::size_t nEntries : {std::size_t{3000}, kTwoThreadSortKeys + 3000}) {
+    std::vector<CTermEntry> store;
+    for (std::size_t i = 0; i < nEntries; ++i) {
+      const std::u16string text = RandomSortText(rng, 1 + rng() % 11);
+      store.push_back(Entry(text, static_cast<int>(rng() % 5) - 1, static_cast<int>(rng() % 4) + 10));
+    }
+    ExpectComparatorOrder(store);
   }
-  ExpectComparatorOrder(store);
 }
 
 // Texts unique in the view, as in the term store, take another way through
@@ -135,13 +138,15 @@ TEST(SortView, SameOrderForUniqueTexts) {
   std::mt19937 rng(11);
   auto randomText = [&rng](std::size_t n) { return RandomSortText(rng, n); };
   const std::u16string stems[] = {u"", randomText(9), randomText(10), randomText(23), randomText(31)};
-  std::set<std::u16string> texts;
-  while (texts.size() < 4000) texts.insert(stems[rng() % std::size(stems)] + randomText(1 + rng() % 12));
-  std::vector<CTermEntry> store;
-  for (const std::u16string& text : texts)
-    store.push_back(Entry(text, static_cast<int>(rng() % 5) - 1, static_cast<int>(rng() % 4) + 10));
-  std::shuffle(store.begin(), store.end(), rng);
-  ExpectComparatorOrder(store);
+  for (const std::size_t nEntries : {std::size_t{4000}, kTwoThreadSortKeys + 4000}) {
+    std::set<std::u16string> texts;
+    while (texts.size() < nEntries) texts.insert(stems[rng() % std::size(stems)] + randomText(1 + rng() % 12));
+    std::vector<CTermEntry> store;
+    for (const std::u16string& text : texts)
+      store.push_back(Entry(text, static_cast<int>(rng() % 5) - 1, static_cast<int>(rng() % 4) + 10));
+    std::shuffle(store.begin(), store.end(), rng);
+    ExpectComparatorOrder(store);
+  }
 }
 
 }  // namespace
