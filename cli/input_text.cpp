@@ -1,11 +1,11 @@
 #include "input_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -37,20 +37,34 @@ bool ReadAllBytes(const std::string& strName, std::string* pBytes, std::string* 
     *pError = strName + ": is a directory, not a text file";
     return false;
   }
-  std::ifstream in(strName, std::ios::binary);
-  if (!in) {
+  const int fd = ::open(strName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     *pError = strName + ": cannot open: " + std::strerror(errno);
     return false;
   }
-  // Block reads into a buffer sized once from the file's size.
+  // Read straight into a buffer sized from the file's size (plus one byte,
+  // so that the read that meets the end needs no growth), grown if the file
+  // holds more.
+  std::size_t nSize = 1;
+  if (const std::uintmax_t nFileSize = std::filesystem::file_size(strName, ec); !ec) nSize += nFileSize;
   pBytes->clear();
-  if (const std::uintmax_t nSize = std::filesystem::file_size(strName, ec); !ec) ReserveHugePages(*pBytes, nSize);
-  char block[1 << 16];
-  while (in.read(block, sizeof block) || in.gcount() > 0) pBytes->append(block, static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) {
-    *pError = strName + ": cannot read: " + std::strerror(errno);
-    return false;
+  ReserveHugePages(*pBytes, nSize);
+  std::size_t nDone = 0;
+  for (;;) {
+    pBytes->resize(std::max(nSize, nDone + 1));
+    const ssize_t n = ::read(fd, pBytes->data() + nDone, pBytes->size() - nDone);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *pError = strName + ": cannot read: " + std::strerror(errno);
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    nDone += static_cast<std::size_t>(n);
+    if (nDone == pBytes->size()) nSize = 2 * nDone;
   }
+  ::close(fd);
+  pBytes->resize(nDone);
   return true;
 }
 

@@ -1,14 +1,19 @@
 #include "utf8.h"
 
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "huge_pages.h"
+#include "own_thread.h"
 
 namespace lexorin::cli {
 
-std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pBadOffset) {
-  std::u16string out;
-  ReserveHugePages(out, bytes.size());  // never more code units than bytes
+namespace {
+
+// Decodes bytes, appending to out; false, with the offset of the first bad
+// sequence in *pBadOffset, on invalid input.
+bool AppendDecoded(std::string_view bytes, std::u16string& out, std::size_t* pBadOffset) {
   // Decoded into a small buffer, appended to the text a block at a time.
   char16_t units[4096];
   std::size_t nUnits = 0;
@@ -16,12 +21,21 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pB
   const std::size_t n = bytes.size();
   std::size_t i = 0;
   while (i < n) {
-    if (nUnits > std::size(units) - 2) {  // room for a surrogate pair
+    if (nUnits > std::size(units) - 8) {  // room for eight ASCII units or a surrogate pair
       out.append(units, nUnits);
       nUnits = 0;
     }
     const unsigned char b0 = p[i];
     if (b0 < 0x80) {
+      // Eight ASCII bytes at once where they are all ASCII: most of a
+      // technical text's markup, names and numbers.
+      std::uint64_t w;
+      if (n - i >= 8 && (std::memcpy(&w, p + i, 8), (w & 0x8080808080808080ull) == 0)) {
+        for (std::size_t k = 0; k < 8; ++k) units[nUnits + k] = p[i + k];
+        nUnits += 8;
+        i += 8;
+        continue;
+      }
       units[nUnits++] = b0;
       ++i;
       continue;
@@ -42,17 +56,17 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pB
       if (b0 == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
     } else {
       *pBadOffset = i;
-      return std::nullopt;
+      return false;
     }
     if (n - i < len) {
       *pBadOffset = i;
-      return std::nullopt;
+      return false;
     }
     for (std::size_t k = 1; k < len; ++k) {
       const unsigned char b = p[i + k];
       if (b < (k == 1 ? lo : 0x80) || b > (k == 1 ? hi : 0xBF)) {
         *pBadOffset = i;
-        return std::nullopt;
+        return false;
       }
       cp = (cp << 6) | (b & 0x3F);
     }
@@ -66,6 +80,39 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pB
     i += len;
   }
   out.append(units, nUnits);
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pBadOffset) {
+  std::u16string out;
+  ReserveHugePages(out, bytes.size());  // never more code units than bytes
+  // A long text in two halves at the same time, cut where a character
+  // starts (a byte that does not continue a sequence): each half decodes as
+  // it would within the whole, bad sequences at the same offsets.
+  std::size_t nCut = bytes.size() < kTwoThreadDecodeBytes ? 0 : bytes.size() / 2;
+  while (nCut > 0 && nCut < bytes.size() && (static_cast<unsigned char>(bytes[nCut]) & 0xC0) == 0x80) ++nCut;
+  if (nCut == 0 || nCut >= bytes.size()) {
+    if (!AppendDecoded(bytes, out, pBadOffset)) return std::nullopt;
+    return out;
+  }
+  std::u16string second;
+  bool bOk[2] = {false, false};
+  std::size_t nBad[2] = {0, 0};
+  RunInTwoParts(1, 2, [&](std::size_t nPart, std::size_t) {
+    if (nPart == 0) {
+      bOk[0] = AppendDecoded(bytes.substr(0, nCut), out, &nBad[0]);
+    } else {
+      ReserveHugePages(second, bytes.size() - nCut);
+      bOk[1] = AppendDecoded(bytes.substr(nCut), second, &nBad[1]);
+    }
+  });
+  if (!bOk[0] || !bOk[1]) {
+    *pBadOffset = bOk[0] ? nCut + nBad[1] : nBad[0];
+    return std::nullopt;
+  }
+  out += second;
   return out;
 }
 

@@ -10,7 +10,9 @@ namespace lexorin::cli {
 
 // Decodes strict UTF-8 (no overlong forms, no encoded surrogates, nothing
 // above U+10FFFF). On invalid input returns nullopt and the byte offset of
-// the first bad sequence in *pBadOffset.
+// the first bad sequence in *pBadOffset. Text of kTwoThreadDecodeBytes or
+// more is decoded on two threads.
+inline constexpr std::size_t kTwoThreadDecodeBytes = std::size_t{1} << 20;
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pBadOffset);
 
 // Appends the UTF-8 form of UTF-16 text. A lone surrogate, which has no

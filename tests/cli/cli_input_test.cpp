@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "cli_runner.h"
 #include "../utf16le_bytes.h"
@@ -32,6 +34,21 @@ TEST(CliInput, AcceptedEncodingsGiveTheSameTerms) {
     EXPECT_EQ(fromStdin.status, 0) << fromStdin.err;
     EXPECT_EQ(fromStdin.out, expected);
   }
+}
+
+// A pipe gives no size up front: its bytes are read until the end, however many.
+TEST(CliInput, LongInputFromAPipeIsReadWhole) {
+  TempDir dir;
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += kUtf8Text + "x" + std::to_string(i) + "\n";
+  WriteFileBytes(dir / "in.txt", text);
+  const std::string cmd = "cat '" + (dir / "in.txt").string() + "' | '" LEXORIN_CLI_PATH
+                          "' analyze --sort term /dev/stdin > '" + (dir / "out").string() + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const CliResult fromFile = RunCli("analyze --sort term '" + (dir / "in.txt").string() + "'");
+  ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+  EXPECT_NE(fromFile.out.find("x19999\t"), std::string::npos) << "the last line";
+  EXPECT_EQ(ReadFileBytes(dir / "out"), fromFile.out);
 }
 
 TEST(CliInput, RefusedInputsFailWithOneLineAndNoOutput) {
