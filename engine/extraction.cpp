@@ -228,7 +228,6 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
   std::vector<std::future<Work>> later;
   for (std::size_t k = 1; k < shared.size(); ++k) {
     later.push_back(StartOnOwnThread([&, k] {
-      UseHugePagesOnThisThread();
       Work work;
       work.own = analyse(bounds[k + 1] - bounds[k], eachStep(*shared[k]));
       takeParts(work.taken);

@@ -7,15 +7,22 @@
 #include <type_traits>
 #include <utility>
 
+#include "huge_pages.h"
+
 namespace lexorin {
 
 // Starts fn() on a thread of its own and returns the future of its result.
-// Where no thread can be had (a process or system limit), fn runs on the
-// calling thread instead, when the result is asked for.
+// The thread first sets its allocator arena up for huge pages, as the main
+// heap is (UseHugePagesOnThisThread). Where no thread can be had (a process
+// or system limit), fn runs on the calling thread instead, when the result
+// is asked for.
 template <class Fn>
 std::future<std::invoke_result_t<Fn&>> StartOnOwnThread(Fn fn) {
   try {
-    return std::async(std::launch::async, fn);
+    return std::async(std::launch::async, [fn]() mutable {
+      UseHugePagesOnThisThread();
+      return fn();
+    });
   } catch (const std::system_error&) {
     return std::async(std::launch::deferred, std::move(fn));
   }
