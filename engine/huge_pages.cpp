@@ -1,11 +1,12 @@
 #include "huge_pages.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
-#include <vector>
+#include <span>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -54,10 +55,16 @@ void* volatile g_pHeapSpacer = nullptr;
 std::atomic<bool> g_bHeapSetUp{false};
 // glibc gives each arena of threads heaps of this size, aligned to it.
 constexpr std::uintptr_t kThreadHeapSize = std::uintptr_t{64} << 20;
-// The thread heaps set up so far. Each keeps its spacer for good, so it is
-// never given back, and an address here always names the same heap.
+// The thread heaps set up so far, with the spacer each keeps for good: a
+// heap is never given back then, and an address here always names the same
+// heap. Threads past the last place go without.
+struct ThreadHeap {
+  std::uintptr_t nStart;
+  void* pSpacer;
+};
 std::mutex g_threadHeapsLock;
-std::vector<std::uintptr_t> g_threadHeaps;
+std::array<ThreadHeap, 64> g_threadHeaps{};
+std::size_t g_nThreadHeaps = 0;
 }  // namespace
 #endif
 
@@ -111,16 +118,16 @@ bool UseHugePagesOnThisThread() noexcept {
   // heap already set up.
   if (pProbe && (nProbe < nDataEnd || nProbe >= nBreak)) {
     const std::lock_guard lock(g_threadHeapsLock);
-    if (std::find(g_threadHeaps.begin(), g_threadHeaps.end(), nHeap) == g_threadHeaps.end()) {
-      g_threadHeaps.push_back(nHeap);
+    const auto known = std::span(g_threadHeaps).first(g_nThreadHeaps);
+    const bool bKnown =
+        std::any_of(known.begin(), known.end(), [nHeap](const ThreadHeap& h) { return h.nStart == nHeap; });
+    if (!bKnown && g_nThreadHeaps < g_threadHeaps.size()) {
       ::madvise(reinterpret_cast<void*>(nHeap), kThreadHeapSize, MADV_HUGEPAGE);
       // The heap's first huge page already holds 4 KB pages (the arena's
       // records), and would fault in 4 KB pages for good: a block kept for
       // good takes the rest of it, never touched past its header.
-      if (nProbe + 64 < nSecondHuge) {
-        void* volatile pSpacer = std::malloc(nSecondHuge - nProbe - 64);
-        (void)pSpacer;
-      }
+      void* const pSpacer = nProbe + 64 < nSecondHuge ? std::malloc(nSecondHuge - nProbe - 64) : nullptr;
+      g_threadHeaps[g_nThreadHeaps++] = {nHeap, pSpacer};
       bSetUp = true;
     }
   }
