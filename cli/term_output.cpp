@@ -98,15 +98,12 @@ void AppendTsvLines(std::string& out, const std::vector<const CTermEntry*>& entr
 std::string FormatTsv(const std::vector<const CTermEntry*>& entries) {
   std::string out;
   ReserveHugePages(out, entries.size() * 64);
-  if (entries.size() < kTwoThreadFormatEntries) {
-    AppendTsvLines(out, entries, 0, entries.size());
-    return out;
-  }
   // A long list in two halves at the same time.
   std::string second;
-  RunInTwoHalves(entries.size(), [&](std::size_t nBegin, std::size_t nEnd) {
-    AppendTsvLines(nBegin == 0 ? out : second, entries, nBegin, nEnd);
-  });
+  RunInTwoHalves(
+      entries.size(),
+      [&](std::size_t nBegin, std::size_t nEnd) { AppendTsvLines(nBegin == 0 ? out : second, entries, nBegin, nEnd); },
+      entries.size() >= kTwoThreadFormatEntries);
   out += second;
   return out;
 }

@@ -100,14 +100,11 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pB
   std::u16string second;
   bool bOk[2] = {false, false};
   std::size_t nBad[2] = {0, 0};
-  RunInTwoParts(1, 2, [&](std::size_t nPart, std::size_t) {
-    if (nPart == 0) {
-      bOk[0] = AppendDecoded(bytes.substr(0, nCut), out, &nBad[0]);
-    } else {
-      ReserveHugePages(second, bytes.size() - nCut);
-      bOk[1] = AppendDecoded(bytes.substr(nCut), second, &nBad[1]);
-    }
-  });
+  RunSideBySide([&] { bOk[0] = AppendDecoded(bytes.substr(0, nCut), out, &nBad[0]); },
+                [&] {
+                  ReserveHugePages(second, bytes.size() - nCut);
+                  bOk[1] = AppendDecoded(bytes.substr(nCut), second, &nBad[1]);
+                });
   if (!bOk[0] || !bOk[1]) {
     *pBadOffset = bOk[0] ? nCut + nBad[1] : nBad[0];
     return std::nullopt;

@@ -85,10 +85,10 @@ void TrimCandidate(Candidate& c) {
 // merger was given before. The text goes through the steps a segment at a
 // time, so the candidates of a long text never exist all at once: the
 // working set stays in the caches and memory stays near the size of the
-// result. A segment, too, ends where a delimiter run ends.
+// result. A segment, too, ends where a delimiter run ends. segment: an empty
+// batch, left empty, whose room the ranges of one merger share.
 void ExtractRange(std::u16string_view strText, std::size_t nBegin, std::size_t nEnd, int bKeyPhrase,
-                  TermMerger& merger) {
-  CandidateBatch segment;
+                  TermMerger& merger, CandidateBatch& segment) {
   segment.reserve(kSegmentUnits);
   RunSplitter splitter(strText, segment);
   // Joining (join_passes.h), then trimming: all endings off, then all
@@ -198,7 +198,9 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
     TermMerger merger(piece.entries);
     merger.ExpectText(nUnits);
     if (bVerdicts) merger.KeepRuleVerdicts();
-    forEachRange([&](UnitRange range) { ExtractRange(strText, range.nBegin, range.nEnd, bKeyPhrase, merger); });
+    CandidateBatch segment;
+    forEachRange(
+        [&](UnitRange range) { ExtractRange(strText, range.nBegin, range.nEnd, bKeyPhrase, merger, segment); });
     merger.Finish();
     piece.verdicts = merger.TakeRuleVerdicts();
     piece.hashes = merger.TextHashes();
@@ -242,7 +244,9 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
   // sized for them now, it is not rebuilt when the other pieces come in.
   merger.ExpectText(nLen);
   if (bVerdicts) merger.KeepRuleVerdicts();
-  eachStep(*shared[0])([&](UnitRange step) { ExtractRange(strText, step.nBegin, step.nEnd, bKeyPhrase, merger); });
+  CandidateBatch segment;
+  eachStep(*shared[0])(
+      [&](UnitRange step) { ExtractRange(strText, step.nBegin, step.nEnd, bKeyPhrase, merger, segment); });
   merger.Finish();
   std::vector<std::pair<UnitRange, Piece>> taken;
   takeParts(taken);

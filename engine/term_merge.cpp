@@ -243,17 +243,11 @@ void TermMerger::AddMerged(TermStore& later, const std::vector<std::uint8_t>& la
   // lookups, and then the additions to the representatives, run on two
   // threads. A small store is not worth a thread.
   const bool bTwoThreads = later.size() >= kTwoThreadMergeEntries;
-  auto inTwoHalves = [bTwoThreads](std::size_t n, auto fn) {
-    if (bTwoThreads) {
-      RunInTwoHalves(n, fn);
-    } else {
-      fn(0, n);
-    }
-  };
   std::vector<std::uint32_t> reps(later.size());
-  inTwoHalves(later.size(), [&](std::size_t nBegin, std::size_t nEnd) {
-    FindRepresentatives(later, laterHashes, nBegin, nEnd, reps.data());
-  });
+  RunInTwoHalves(
+      later.size(),
+      [&](std::size_t nBegin, std::size_t nEnd) { FindRepresentatives(later, laterHashes, nBegin, nEnd, reps.data()); },
+      bTwoThreads);
   // New texts join the store in their order, on one thread; their slots in
   // the index are fetched a few entries ahead.
   constexpr std::size_t kSlotAhead = 16;
@@ -287,11 +281,14 @@ void TermMerger::AddMerged(TermStore& later, const std::vector<std::uint8_t>& la
       entry = CTermEntry();  // freed here, on two threads, rather than with the store
     }
   };
-  inTwoHalves(2, [&](std::size_t nFirstTurn, std::size_t nEndTurn) {
-    for (std::size_t nTurn = nFirstTurn; nTurn < nEndTurn; ++nTurn)
-      for (std::size_t nBegin = nTurn * kBlock; nBegin < later.size(); nBegin += 2 * kBlock)
-        addToRepresentatives(nBegin, std::min(later.size(), nBegin + kBlock));
-  });
+  RunInTwoHalves(
+      2,
+      [&](std::size_t nFirstTurn, std::size_t nEndTurn) {
+        for (std::size_t nTurn = nFirstTurn; nTurn < nEndTurn; ++nTurn)
+          for (std::size_t nBegin = nTurn * kBlock; nBegin < later.size(); nBegin += 2 * kBlock)
+            addToRepresentatives(nBegin, std::min(later.size(), nBegin + kBlock));
+      },
+      bTwoThreads);
 }
 
 void TermMerger::PrefetchPending(std::vector<Pending>& pending) const {

@@ -64,9 +64,9 @@ class TermMerger {
   // After Finish: adds the merged store of a text that follows all text
   // added so far. Its entries move into the store or add their frequency
   // and occurrences to the representative of their text; it is left with
-  // empty entries. laterVerdicts:
-  // the verdicts kept with it, if any; laterHashes: the TextHashes() of
-  // the merger that made it, so that its texts are not hashed again.
+  // empty entries. laterVerdicts: the verdicts kept with it, if any;
+  // laterHashes: the TextHashes() of the merger that made it, so that its
+  // texts are not hashed again.
   void AddMerged(TermStore& later, const std::vector<std::uint8_t>& laterVerdicts,
                  const std::vector<std::uint32_t>& laterHashes);
   // The hash of each store entry's text, as far as the merge uses it, in

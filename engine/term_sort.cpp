@@ -234,11 +234,7 @@ bool SortUniqueByOrderKeys(TermView& view) {
       keys[i] = MakeOrderKey<nColumn, bReverse>(view[i]);
     }
   };
-  if (view.size() < kTwoThreadSortKeys) {
-    makeKeys(0, view.size());
-  } else {
-    RunInTwoHalves(view.size(), makeKeys);
-  }
+  RunInTwoHalves(view.size(), makeKeys, view.size() >= kTwoThreadSortKeys);
   // Within a group of the radix sort all keys hold the same code units, so
   // their words order them as the column does until they are equal.
   auto less = [cmp](const OrderKey& a, const OrderKey& b) {
