@@ -1,6 +1,7 @@
 #include "term_merge.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -248,31 +249,44 @@ void TermMerger::AddMerged(TermStore& later, const std::vector<std::uint8_t>& la
       later.size(),
       [&](std::size_t nBegin, std::size_t nEnd) { FindRepresentatives(later, laterHashes, nBegin, nEnd, reps.data()); },
       bTwoThreads);
-  // New texts join the store in their order, on one thread; their slots in
-  // the index are fetched a few entries ahead.
-  constexpr std::size_t kSlotAhead = 16;
-  for (std::size_t i = 0; i < later.size(); ++i) {
-    if (i + kSlotAhead < later.size() && reps[i + kSlotAhead] == kNoRepresentative)
-      m_pIndex->PrefetchSlot(laterHashes[i + kSlotAhead]);
-    if (reps[i] != kNoRepresentative) continue;
-    m_store.push_back(std::move(later[i]));
-    m_pIndex->Insert(m_store.size() - 1, laterHashes[i]);
-    if (m_bKeepVerdicts)
-      m_verdicts.push_back(i < laterVerdicts.size() ? laterVerdicts[i] : BuiltInRuleVerdicts(m_store.back().GetText()));
-  }
-  // Texts met again: a representative's entry, then its records, are
-  // fetched some entries ahead of adding to them. Texts that come early in
-  // a store are met again more often than later ones: blocks of entries
-  // are dealt out to the two threads in turn, which shares the work evenly.
+  // New texts join the store in their order, on one thread, while the
+  // representatives of texts met again get their additions, block by block,
+  // on both threads: the first to be free takes the next block. Texts that
+  // come early in a store are met again more often than later ones, so
+  // blocks of the same size differ in work. The store and the index are
+  // sized first: nothing moves while the other thread works on them.
+  const std::size_t nOld = m_store.size();
+  const std::size_t nNew = static_cast<std::size_t>(std::count(reps.begin(), reps.end(), kNoRepresentative));
+  m_pIndex->Reserve(nOld + nNew);
+  m_store.resize(nOld + nNew);
+  if (m_bKeepVerdicts) m_verdicts.resize(nOld + nNew);
+  CTermEntry* const pStore = m_store.data();
+  auto addNew = [&] {
+    // Their slots in the index are fetched a few entries ahead.
+    constexpr std::size_t kSlotAhead = 16;
+    std::size_t nTo = nOld;
+    for (std::size_t i = 0; i < later.size(); ++i) {
+      if (i + kSlotAhead < later.size() && reps[i + kSlotAhead] == kNoRepresentative)
+        m_pIndex->PrefetchSlot(laterHashes[i + kSlotAhead]);
+      if (reps[i] != kNoRepresentative) continue;
+      pStore[nTo] = std::move(later[i]);
+      m_pIndex->Insert(nTo, laterHashes[i]);
+      if (m_bKeepVerdicts)
+        m_verdicts[nTo] = i < laterVerdicts.size() ? laterVerdicts[i] : BuiltInRuleVerdicts(pStore[nTo].GetText());
+      ++nTo;
+    }
+  };
+  // A representative's entry, then its records, are fetched some entries
+  // ahead of adding to them.
   constexpr std::size_t kEntryAhead = 16, kRecordsAhead = 8, kBlock = 2048;
   auto addToRepresentatives = [&](std::size_t nBegin, std::size_t nEnd) {
     for (std::size_t i = nBegin; i < nEnd; ++i) {
       if (i + kEntryAhead < nEnd && reps[i + kEntryAhead] != kNoRepresentative)
-        __builtin_prefetch(&m_store[reps[i + kEntryAhead]]);
+        __builtin_prefetch(&pStore[reps[i + kEntryAhead]]);
       if (i + kRecordsAhead < nEnd && reps[i + kRecordsAhead] != kNoRepresentative)
-        m_store[reps[i + kRecordsAhead]].m_arrOccur.PrefetchRecords();
+        pStore[reps[i + kRecordsAhead]].m_arrOccur.PrefetchRecords();
       if (reps[i] == kNoRepresentative) continue;
-      CTermEntry& rep = m_store[reps[i]];
+      CTermEntry& rep = pStore[reps[i]];
       CTermEntry& entry = later[i];
       rep.SetFreq(rep.GetFreq() + entry.GetFreq());
       OccurrenceList& list = rep.m_arrOccur;
@@ -281,14 +295,22 @@ void TermMerger::AddMerged(TermStore& later, const std::vector<std::uint8_t>& la
       entry = CTermEntry();  // freed here, on two threads, rather than with the store
     }
   };
-  RunInTwoHalves(
-      2,
-      [&](std::size_t nFirstTurn, std::size_t nEndTurn) {
-        for (std::size_t nTurn = nFirstTurn; nTurn < nEndTurn; ++nTurn)
-          for (std::size_t nBegin = nTurn * kBlock; nBegin < later.size(); nBegin += 2 * kBlock)
-            addToRepresentatives(nBegin, std::min(later.size(), nBegin + kBlock));
-      },
-      bTwoThreads);
+  std::atomic<std::size_t> nNextBlock{0};
+  auto addBlocks = [&] {
+    for (std::size_t nBegin; (nBegin = nNextBlock.fetch_add(kBlock, std::memory_order_relaxed)) < later.size();)
+      addToRepresentatives(nBegin, std::min(later.size(), nBegin + kBlock));
+  };
+  if (bTwoThreads) {
+    RunSideBySide(
+        [&] {
+          addNew();
+          addBlocks();
+        },
+        addBlocks);
+  } else {
+    addNew();
+    addBlocks();
+  }
 }
 
 void TermMerger::PrefetchPending(std::vector<Pending>& pending) const {
