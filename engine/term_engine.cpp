@@ -7,6 +7,7 @@
 
 #include "exclusion_rules.h"
 #include "huge_pages.h"
+#include "work_copy.h"
 
 namespace lexorin {
 
@@ -57,15 +58,7 @@ void CTermEngine::SetText(std::u16string&& strText) {
 void CTermEngine::FillWorkCopy() {
   m_strWork.clear();  // nothing of the old text to keep if the storage moves
   ReserveHugePages(m_strWork, m_strSource.size());
-  // One pass through a small buffer: the source is read once and the working
-  // copy written once.
-  char16_t units[4096];
-  for (std::size_t nPos = 0; nPos < m_strSource.size(); nPos += std::size(units)) {
-    const std::size_t n = std::min(std::size(units), m_strSource.size() - nPos);
-    const char16_t* pSource = m_strSource.data() + nPos;
-    for (std::size_t k = 0; k < n; ++k) units[k] = pSource[k] == u'\r' || pSource[k] == u'\n' ? u' ' : pSource[k];
-    m_strWork.append(units, n);
-  }
+  AppendWorkCopy(m_strWork, m_strSource);
 }
 
 }  // namespace lexorin
