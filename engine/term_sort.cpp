@@ -184,10 +184,13 @@ void RadixSort(OrderKey* keys, OrderKey* spare, bool bInSpare, std::size_t n, in
     for (int d = 0; d < 256; ++d) starts[d] = nSum, nSum += counts[d];
     OrderKey* pTo = bInSpare ? keys : spare;
     for (std::size_t i = 0; i < n; ++i) pTo[starts[KeyByte(pFrom[i], nByte)]++] = pFrom[i];
-    // The groups of values [dFirst, dEnd), from the key nStart on.
+    // The groups of values [dFirst, dEnd), from the key nStart on. Most
+    // values have no keys in a small group: a call for each would cost
+    // more than the sorting.
     auto sortGroups = [&](std::size_t dFirst, std::size_t dEnd, std::size_t nStart, bool* pbGroupTie) {
       for (std::size_t d = dFirst; d < dEnd; nStart += counts[d++])
-        RadixSort<bReverse>(keys + nStart, spare + nStart, !bInSpare, counts[d], nByte + 1, nRefill, less, pbGroupTie);
+        if (counts[d] != 0)
+          RadixSort<bReverse>(keys + nStart, spare + nStart, !bInSpare, counts[d], nByte + 1, nRefill, less, pbGroupTie);
     };
     if (!bShare || n < kTwoThreadSortKeys) {
       sortGroups(0, 256, 0, pbTie);
