@@ -68,6 +68,14 @@ class OccurrenceList {
     m_pRecords[m_nCount++] = occ;
   }
 
+  // Appends n records that lie outside this list, in one copy.
+  void append(const TermOccurrence* pRecords, std::size_t n) {
+    if (n == 0) return;
+    reserve(m_nCount + n);
+    std::copy(pRecords, pRecords + n, data() + m_nCount);
+    m_nCount += static_cast<std::uint32_t>(n);
+  }
+
   // Room for n records in all, so that appending up to n does not reallocate.
   void reserve(std::size_t n) {
     if (n <= std::max<std::size_t>(m_nCapacity, 1)) return;

@@ -289,9 +289,7 @@ void TermMerger::AddMerged(TermStore& later, const std::vector<std::uint8_t>& la
       CTermEntry& rep = pStore[reps[i]];
       CTermEntry& entry = later[i];
       rep.SetFreq(rep.GetFreq() + entry.GetFreq());
-      OccurrenceList& list = rep.m_arrOccur;
-      list.reserve(list.size() + entry.m_arrOccur.size());
-      for (const TermOccurrence& occ : entry.m_arrOccur) list.push_back(occ);
+      rep.m_arrOccur.append(entry.m_arrOccur.data(), entry.m_arrOccur.size());
       entry = CTermEntry();  // freed here, on two threads, rather than with the store
     }
   };
@@ -330,21 +328,17 @@ void TermMerger::Finish() {
   runStart.assign(m_store.size() + 1, 0);
   for (const LaterOccurrence& occ : m_later) ++runStart[occ.nRep + 1];
   for (std::size_t i = 0; i < m_store.size(); ++i) runStart[i + 1] += runStart[i];
-  std::vector<std::int32_t> positions;
+  std::vector<TermOccurrence> positions;
   ReserveHugePages(positions, m_later.size());
   positions.resize(m_later.size());
   // Scattering advances each run's start to its end, which is the start of
   // the next run: shifting by one gives every run's start back.
-  for (const LaterOccurrence& occ : m_later) positions[runStart[occ.nRep]++] = occ.nPos;
+  for (const LaterOccurrence& occ : m_later) positions[runStart[occ.nRep]++] = TermOccurrence{occ.nPos};
   for (std::size_t i = m_store.size(); i > 0; --i) runStart[i] = runStart[i - 1];
   runStart[0] = 0;
   std::vector<LaterOccurrence>().swap(m_later);
-  for (std::size_t i = 0; i < m_store.size(); ++i) {
-    if (runStart[i + 1] == runStart[i]) continue;
-    OccurrenceList& list = m_store[i].m_arrOccur;
-    list.reserve(list.size() + (runStart[i + 1] - runStart[i]));
-    for (std::uint32_t k = runStart[i]; k < runStart[i + 1]; ++k) list.push_back(TermOccurrence{positions[k]});
-  }
+  for (std::size_t i = 0; i < m_store.size(); ++i)
+    m_store[i].m_arrOccur.append(positions.data() + runStart[i], runStart[i + 1] - runStart[i]);
 }
 
 }  // namespace lexorin

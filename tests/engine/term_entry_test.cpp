@@ -33,15 +33,16 @@ std::vector<int> Positions(const OccurrenceList& list) {
   return out;
 }
 
-// Random appends, reservations, clears, copies and moves against a vector
-// of the same records: the list holds what the vector holds after each step.
+// Random appends (one or many records), reservations, clears, copies and
+// moves against a vector of the same records: the list holds what the
+// vector holds after each step.
 TEST(OccurrenceList, BehavesLikeAVectorOfItsRecords) {
   std::mt19937 rng(5);
   for (int nRun = 0; nRun < 200; ++nRun) {
     OccurrenceList list, other;
     std::vector<int> expected, otherExpected;
     for (int nStep = 0; nStep < 60; ++nStep) {
-      switch (rng() % 10) {
+      switch (rng() % 12) {
         case 0:
           list.reserve(rng() % 40);
           break;
@@ -73,6 +74,17 @@ TEST(OccurrenceList, BehavesLikeAVectorOfItsRecords) {
         case 6: {
           const OccurrenceList& self = list;
           list = self;
+          break;
+        }
+        case 7:  // append another list's records, inline or not
+          list.append(other.data(), other.size());
+          expected.insert(expected.end(), otherExpected.begin(), otherExpected.end());
+          break;
+        case 8: {  // append 0 to 3 records of an array
+          const TermOccurrence records[] = {{static_cast<std::int32_t>(rng() % 1000)}, {-1}, {7}};
+          const std::size_t n = rng() % 4;
+          list.append(records, n);
+          for (std::size_t k = 0; k < n; ++k) expected.push_back(records[k].nPos);
           break;
         }
         default: {
