@@ -1,5 +1,6 @@
 #include "term_output.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -56,41 +57,51 @@ void AppendTsvLines(std::string& out, const std::vector<const CTermEntry*>& entr
     for (int nKind = 0; nKind <= TK_COMPOUND; ++nKind) names[nKind] = ToUtf8(KindName(nKind));
     return names;
   }();
-  // Room for typical lines, on huge pages: the output of a large text takes
-  // megabytes, and page faults cost more than the formatting.
-  ReserveHugePages(out, out.size() + (nEnd - nBegin) * 64);
-  auto appendNumber = [&out](long long n) {
-    char buf[24];
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
-  };
+  static const std::size_t kLongestKindName =
+      std::max_element(kKindNames.begin(), kKindNames.end(), [](const auto& a, const auto& b) {
+        return a.size() < b.size();
+      })->size();
+  // Lines are written through a pointer into room kept ahead: no check or
+  // size update per field. Room for typical lines is reserved on huge pages
+  // (the output of a large text takes megabytes, and page faults cost more
+  // than the formatting); it is only touched as lines fill it.
+  constexpr std::size_t kRoomAhead = std::size_t{64} << 10;
+  std::size_t nUsed = out.size();
+  ReserveHugePages(out, nUsed + (nEnd - nBegin) * 64);
   // The entries lie scattered in the store once sorted: fetch each a few
   // rows ahead, and its text a little later, so that the misses overlap.
   constexpr std::size_t kEntryAhead = 16, kTextAhead = 8;
+  constexpr std::size_t kNumberRoom = 12;  // an int with its sign
+  std::u16string strEscaped;
   for (std::size_t i = nBegin; i < nEnd; ++i) {
     if (i + kEntryAhead < nEnd) __builtin_prefetch(entries[i + kEntryAhead]);
     if (i + kTextAhead < nEnd) __builtin_prefetch(entries[i + kTextAhead]->GetText().data());
     const CTermEntry* e = entries[i];
-    const std::u16string_view text = e->GetText();
-    if (text.find_first_of(u"\t\\") == std::u16string_view::npos) {
-      AppendUtf8(out, text);  // the usual case: nothing to escape
-    } else {
-      std::u16string strTerm;
+    std::u16string_view text = e->GetText();
+    if (text.find_first_of(u"\t\\") != std::u16string_view::npos) {
+      // Rare: a TAB or backslash is written as \t or \\.
+      strEscaped.clear();
       for (char16_t u : text) {
-        if (u == u'\t') strTerm += u"\\t";
-        else if (u == u'\\') strTerm += u"\\\\";
-        else strTerm.push_back(u);
+        if (u == u'\t') strEscaped += u"\\t";
+        else if (u == u'\\') strEscaped += u"\\\\";
+        else strEscaped.push_back(u);
       }
-      AppendUtf8(out, strTerm);
+      text = strEscaped;
     }
-    out.push_back('\t');
+    const std::size_t nRoom = kMaxUtf8PerUnit * text.size() + kLongestKindName + 2 * kNumberRoom + 4;
+    if (out.size() - nUsed < nRoom) out.resize(nUsed + std::max(nRoom, kRoomAhead));
+    char* p = WriteUtf8(out.data() + nUsed, text);
+    *p++ = '\t';
     const int nKind = e->GetKind();
-    if (nKind >= 0 && nKind <= TK_COMPOUND) out += kKindNames[nKind];
-    out.push_back('\t');
-    appendNumber(e->GetLength());
-    out.push_back('\t');
-    appendNumber(e->GetFreq());
-    out.push_back('\n');
+    if (nKind >= 0 && nKind <= TK_COMPOUND) p = std::copy(kKindNames[nKind].begin(), kKindNames[nKind].end(), p);
+    *p++ = '\t';
+    p = std::to_chars(p, p + kNumberRoom, e->GetLength()).ptr;
+    *p++ = '\t';
+    p = std::to_chars(p, p + kNumberRoom, e->GetFreq()).ptr;
+    *p++ = '\n';
+    nUsed = static_cast<std::size_t>(p - out.data());
   }
+  out.resize(nUsed);
 }
 
 }  // namespace

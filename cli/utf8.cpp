@@ -131,12 +131,7 @@ void AppendCodePoint(std::string& out, char32_t cp) {
   }
 }
 
-void AppendUtf8(std::string& out, std::u16string_view text) {
-  // Written through a pointer into room for the longest form: at most three
-  // bytes per code unit (a surrogate pair takes four for its two).
-  const std::size_t nOld = out.size();
-  out.resize(nOld + 3 * text.size());
-  char* p = out.data() + nOld;
+char* WriteUtf8(char* p, std::u16string_view text) noexcept {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char32_t u = text[i];
     if (u < 0x80) {
@@ -157,7 +152,15 @@ void AppendUtf8(std::string& out, std::u16string_view text) {
       *p++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
   }
-  out.resize(static_cast<std::size_t>(p - out.data()));
+  return p;
+}
+
+void AppendUtf8(std::string& out, std::u16string_view text) {
+  // Written through a pointer into room for the longest form.
+  const std::size_t nOld = out.size();
+  out.resize(nOld + kMaxUtf8PerUnit * text.size());
+  char* const pEnd = WriteUtf8(out.data() + nOld, text);
+  out.resize(static_cast<std::size_t>(pEnd - out.data()));
 }
 
 std::string ToUtf8(std::u16string_view text) {

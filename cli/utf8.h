@@ -18,6 +18,10 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pB
 // Appends the UTF-8 form of UTF-16 text. A lone surrogate, which has no
 // UTF-8 form, is written as U+FFFD.
 void AppendUtf8(std::string& out, std::u16string_view text);
+// The same form written at p, which has room for kMaxUtf8PerUnit bytes per
+// code unit; returns the end of what was written.
+inline constexpr std::size_t kMaxUtf8PerUnit = 3;  // a surrogate pair takes four for its two
+char* WriteUtf8(char* p, std::u16string_view text) noexcept;
 std::string ToUtf8(std::u16string_view text);
 
 // Appends one code point (at most U+10FFFF, not a surrogate) as UTF-8.

@@ -33,6 +33,28 @@ TEST(CliOutput, TsvNamesKindsAndEscapesTabs) {
   const CTermEntry a = MakeEntry(u"ABC\t", CC_HALF_ALPHA, {0});
   const CTermEntry b = MakeEntry(u"。。", CC_FULL_PUNCT, {3, 9});
   EXPECT_EQ(cli::FormatTsv({&a, &b}), "ABC\\t\t半角英字\t4\t1\n。。\t\t2\t2\n");
+  // Backslashes, a lone surrogate, kinds without a name, and a term longer
+  // than the room the lines are written into.
+  const std::u16string strLong(50'000, u'語');
+  std::string strLongUtf8;
+  for (int i = 0; i < 50'000; ++i) strLongUtf8 += "語";
+  struct Case {
+    CTermEntry entry;
+    std::string line;
+  } cases[] = {
+      {MakeEntry(u"C:\\x\t\\", TK_COMPOUND, {1}), "C:\\\\x\\t\\\\\t複合語\t6\t1\n"},
+      {MakeEntry(u"a\xDC00", -1, {1, 2, 3}), "a\xEF\xBF\xBD\t\t2\t3\n"},
+      {MakeEntry(u"zz", 99, {1}), "zz\t\t2\t1\n"},
+      {MakeEntry(strLong, CC_KANJI, {0, 9}), strLongUtf8 + "\t漢字\t50000\t2\n"},
+  };
+  std::string expected;
+  std::vector<const CTermEntry*> entries;
+  for (const Case& c : cases) {
+    EXPECT_EQ(cli::FormatTsv({&c.entry}), c.line);
+    entries.push_back(&c.entry);
+    expected += c.line;
+  }
+  EXPECT_EQ(cli::FormatTsv(entries), expected);
 }
 
 // A long list is formatted in two halves at the same time: the lines, in
