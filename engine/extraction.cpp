@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -175,11 +176,12 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
 
   const bool bVerdicts = pVerdicts != nullptr;
   // Every piece is analysed by a thread of its own, the first one by this
-  // thread, step by step: a thread done with its piece takes parts off the
-  // end of the piece with most left, so that all finish at about the same
-  // time whatever the text and the machine. Everything but the first piece
-  // goes into a store of its own; the stores are merged into the first
-  // piece's store in text order.
+  // thread, step by step: a thread done with its piece takes the back half
+  // of what is left of the piece with most left, again and again, and what
+  // it takes is shared out in steps the same way, so that all finish at
+  // about the same time whatever the text and the machine. Everything but
+  // the first piece goes into a store of its own; the stores are merged
+  // into the first piece's store in text order.
   struct Piece {
     TermStore entries;
     std::vector<std::uint8_t> verdicts;
@@ -189,9 +191,15 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
     Piece own;
     std::vector<std::pair<UnitRange, Piece>> taken;
   };
+  // The pieces, and the parts taken so far; the list grows while threads
+  // run, so it is read and grown under its lock, and each thread keeps a
+  // pointer to the piece it works through.
   std::vector<std::unique_ptr<SharedPiece>> shared;
+  std::mutex sharedLock;
   for (std::size_t k = 0; k + 1 < bounds.size(); ++k)
     shared.push_back(std::make_unique<SharedPiece>(strText, bounds[k], bounds[k + 1], nStepUnits));
+  std::vector<SharedPiece*> pieces;
+  for (const auto& pPiece : shared) pieces.push_back(pPiece.get());
   auto analyse = [strText, bKeyPhrase, bVerdicts](std::size_t nUnits, auto forEachRange) {
     Piece piece;
     ReserveStore(piece.entries, nUnits);
@@ -206,32 +214,40 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
     piece.hashes = merger.TextHashes();
     return piece;
   };
-  auto takeParts = [&shared, &analyse, nStepUnits](std::vector<std::pair<UnitRange, Piece>>& taken) {
-    for (;;) {
-      SharedPiece* pMost = nullptr;
-      std::size_t nMost = 0;
-      for (const auto& pPiece : shared) {
-        const UnitRange left = pPiece->Left();
-        if (left.nEnd - left.nBegin > nMost) pMost = pPiece.get(), nMost = left.nEnd - left.nBegin;
-      }
-      // Half of what is left each time, while that is worth a store.
-      const UnitRange range = pMost ? pMost->TakeBackHalf(2 * nStepUnits) : UnitRange{};
-      if (range.empty()) return;
-      taken.emplace_back(range, analyse(range.nEnd - range.nBegin, [range](auto extract) { extract(range); }));
-    }
-  };
   auto eachStep = [](SharedPiece& piece) {
     return [&piece](auto extract) {
       for (UnitRange step = piece.NextStep(); !step.empty(); step = piece.NextStep()) extract(step);
     };
   };
+  auto takeParts = [&shared, &sharedLock, &analyse, &eachStep, strText,
+                    nStepUnits](std::vector<std::pair<UnitRange, Piece>>& taken) {
+    for (;;) {
+      SharedPiece* pPart = nullptr;
+      UnitRange range;
+      {
+        const std::lock_guard lock(sharedLock);
+        SharedPiece* pMost = nullptr;
+        std::size_t nMost = 0;
+        for (const auto& pPiece : shared) {
+          const UnitRange left = pPiece->Left();
+          if (left.nEnd - left.nBegin > nMost) pMost = pPiece.get(), nMost = left.nEnd - left.nBegin;
+        }
+        // Half of what is left each time, while that is worth a store.
+        range = pMost ? pMost->TakeBackHalf(2 * nStepUnits) : UnitRange{};
+        if (range.empty()) return;
+        shared.push_back(std::make_unique<SharedPiece>(strText, range.nBegin, range.nEnd, nStepUnits));
+        pPart = shared.back().get();
+      }
+      taken.emplace_back(range, analyse(range.nEnd - range.nBegin, eachStep(*pPart)));
+    }
+  };
   // The threads start first, so that the first piece's setting up runs
   // beside theirs.
   std::vector<std::future<Work>> later;
-  for (std::size_t k = 1; k < shared.size(); ++k) {
+  for (std::size_t k = 1; k < pieces.size(); ++k) {
     later.push_back(StartOnOwnThread([&, k] {
       Work work;
-      work.own = analyse(bounds[k + 1] - bounds[k], eachStep(*shared[k]));
+      work.own = analyse(bounds[k + 1] - bounds[k], eachStep(*pieces[k]));
       takeParts(work.taken);
       return work;
     }));
@@ -245,7 +261,7 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
   merger.ExpectText(nLen);
   if (bVerdicts) merger.KeepRuleVerdicts();
   CandidateBatch segment;
-  eachStep(*shared[0])(
+  eachStep(*pieces[0])(
       [&](UnitRange step) { ExtractRange(strText, step.nBegin, step.nEnd, bKeyPhrase, merger, segment); });
   merger.Finish();
   std::vector<std::pair<UnitRange, Piece>> taken;
