@@ -130,5 +130,4 @@ bool ReadCodeUnits(int fd, std::size_t nExpected, std::u16string& strSource, std
   return true;
 }
 
-
 }  // namespace lexorin
