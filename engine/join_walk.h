@@ -115,9 +115,16 @@ class JoinStage {
     }
   }
 
-  void Finish() {
+  // Nothing that comes later joins what came before: hands on the entry
+  // held back, and the next passes do the same.
+  void Flush() {
     if (m_nA != kNone) m_next.Push(m_nA);
     m_nA = kNone;
+    m_next.Flush();
+  }
+
+  void Finish() {
+    Flush();
     m_next.Finish();
   }
 
@@ -143,6 +150,7 @@ class SettledEntries {
     ++m_nNext;
   }
 
+  void Flush() noexcept {}
   void Finish() { KeepFirst(m_store, m_nNext); }
 
  private:
@@ -156,6 +164,23 @@ template <class Store, class Stage>
 void WalkStore(const Store& store, Stage& first) {
   const std::size_t n = store.size();
   for (std::size_t i = 0; i < n; ++i) first.Push(i);
+  first.Finish();
+}
+
+// The same for the candidates of a batch, but for its delimiter candidates
+// (one LF each): under every pass's rules a delimiter joins nothing on
+// either side, and the merge drops it (one code unit), so all it does is
+// keep its neighbours apart. The walk flushes the chain there instead and
+// leaves it out of the result.
+template <class Stage>
+void WalkStore(const CandidateBatch& batch, Stage& first) {
+  const std::size_t n = batch.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (batch[i].GetKind() == CC_DELIM)
+      first.Flush();
+    else
+      first.Push(i);
+  }
   first.Finish();
 }
 

@@ -3,6 +3,7 @@
 // after another.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
@@ -211,6 +212,55 @@ TEST(JoinCandidates, SameAsThePassesOneAfterAnother) {
       });
       ASSERT_EQ(RowsOf(chained), RowsOf(stepwise)) << "iteration " << iter << ", mode " << bKeyPhrase;
       ASSERT_EQ(settled, RowsOf(stepwise)) << "iteration " << iter << ", mode " << bKeyPhrase;
+    }
+  }
+}
+
+// The chained walk over a batch of candidates that view a source text, laid
+// out with a blank between rows or with none (joins then make buffers or
+// longer views): the store's result without its delimiter entries, which
+// the walk over a batch leaves out.
+TEST(JoinCandidates, BatchGivesTheStoreResultWithoutDelimiters) {
+  std::mt19937 rng(4343);
+  for (int iter = 0; iter < 3000; ++iter) {
+    const std::vector<Row> spaced = RandomRows(rng, static_cast<int>(rng() % 12));
+    for (bool bAdjacent : {false, true}) {
+      std::vector<Row> rows = spaced;
+      std::u16string source;
+      for (Row& row : rows) {
+        if (!bAdjacent && !source.empty()) source += u' ';
+        row.pos = static_cast<int>(source.size());
+        source += row.text;
+      }
+      for (int bKeyPhrase : {0, 1}) {
+        TermStore stepwise = MakeStore(rows);
+        JoinAlphanumeric(stepwise, bKeyPhrase);
+        JoinDemonstrative(stepwise, bKeyPhrase);
+        JoinCompound(stepwise, bKeyPhrase);
+        JoinKeyPhrase(stepwise, bKeyPhrase);
+        std::vector<Row> expected;
+        for (const Row& row : RowsOf(stepwise))
+          if (row.kind != CC_DELIM) expected.push_back(row);
+
+        CandidateBatch batch;
+        for (const Row& row : rows) {
+          Candidate c;
+          c.pText = source.data() + row.pos;
+          c.nLength = static_cast<std::uint32_t>(row.text.size());
+          c.nPos = row.pos;
+          c.nKind = row.kind;
+          batch.push_back(c);
+        }
+        std::vector<Row> settled;
+        JoinCandidates(batch, bKeyPhrase, [&settled](Candidate& c) {
+          settled.push_back({std::u16string(c.GetText()), c.GetKind(), c.nPos});
+        });
+        std::vector<Row> left;
+        for (std::size_t i = 0; i < batch.size(); ++i)
+          left.push_back({std::u16string(batch[i].GetText()), batch[i].GetKind(), batch[i].nPos});
+        ASSERT_EQ(settled, expected) << "iteration " << iter << ", adjacent " << bAdjacent << ", mode " << bKeyPhrase;
+        ASSERT_EQ(left, expected) << "iteration " << iter << ", adjacent " << bAdjacent << ", mode " << bKeyPhrase;
+      }
     }
   }
 }
