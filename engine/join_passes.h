@@ -27,7 +27,7 @@ void JoinKeyPhrase(TermStore& store, int bKeyPhrase);
 
 // The four passes above, in that order, chained into one walk over a store
 // or a candidate batch: the same result as calling them one after another,
-// except that a batch loses its delimiter candidates (see WalkStore).
+// except that a batch loses its separators (see kSeparatorKinds).
 // onSettled(entry) sees each entry of the result once, in text order, as soon
 // as no pass can change it any more.
 template <class Store, class OnSettled>

@@ -167,16 +167,18 @@ void WalkStore(const Store& store, Stage& first) {
   first.Finish();
 }
 
-// The same for the candidates of a batch, but for its delimiter candidates
-// (one LF each): under every pass's rules a delimiter joins nothing on
-// either side, and the merge drops it (one code unit), so all it does is
-// keep its neighbours apart. The walk flushes the chain there instead and
-// leaves it out of the result.
+// Kinds of candidate that no pass joins on either side and that the merge
+// drops whatever their text: a delimiter run (one LF) and a run of other
+// characters. In a batch such a candidate only keeps its neighbours apart.
+inline constexpr unsigned kSeparatorKinds = KindMask({CC_DELIM, CC_OTHER});
+
+// The same for the candidates of a batch, but for its separators: the walk
+// flushes the chain there instead and leaves them out of the result.
 template <class Stage>
 void WalkStore(const CandidateBatch& batch, Stage& first) {
   const std::size_t n = batch.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (batch[i].GetKind() == CC_DELIM)
+    if (HasKind(kSeparatorKinds, batch[i].GetKind()))
       first.Flush();
     else
       first.Push(i);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "join_passes.h"
+#include "term_merge.h"
 #include "store_rows.h"
 
 namespace lexorin {
@@ -173,6 +174,7 @@ std::vector<Row> RandomRows(std::mt19937& rng, int nRows) {
   static const std::vector<Pick> picks = {
       {0, {u"\n"}},
       {1, {u".", u", "}},
+      {4, {u"/", u"== ", u"©"}},
       {2, {u"、", u"。"}},
       {6, {u"3", u"42 "}},
       {7, {u"A", u"Lexorin "}},
@@ -218,9 +220,14 @@ TEST(JoinCandidates, SameAsThePassesOneAfterAnother) {
 
 // The chained walk over a batch of candidates that view a source text, laid
 // out with a blank between rows or with none (joins then make buffers or
-// longer views): the store's result without its delimiter entries, which
-// the walk over a batch leaves out.
-TEST(JoinCandidates, BatchGivesTheStoreResultWithoutDelimiters) {
+// longer views): the store's result without its separators (delimiters and
+// other characters), which the walk over a batch leaves out and the merge
+// would drop.
+TEST(JoinCandidates, BatchGivesTheStoreResultWithoutSeparators) {
+  // The merge drops a delimiter candidate (its text is one LF) and any run
+  // of other characters.
+  EXPECT_TRUE(IsDroppedCandidate(CC_DELIM, 1, 1));
+  for (std::size_t nLength : {1, 2, 40}) EXPECT_TRUE(IsDroppedCandidate(CC_OTHER, nLength, 1));
   std::mt19937 rng(4343);
   for (int iter = 0; iter < 3000; ++iter) {
     const std::vector<Row> spaced = RandomRows(rng, static_cast<int>(rng() % 12));
@@ -240,7 +247,7 @@ TEST(JoinCandidates, BatchGivesTheStoreResultWithoutDelimiters) {
         JoinKeyPhrase(stepwise, bKeyPhrase);
         std::vector<Row> expected;
         for (const Row& row : RowsOf(stepwise))
-          if (row.kind != CC_DELIM) expected.push_back(row);
+          if (row.kind != CC_DELIM && row.kind != CC_OTHER) expected.push_back(row);
 
         CandidateBatch batch;
         for (const Row& row : rows) {
