@@ -123,6 +123,14 @@ class JoinStage {
     m_next.Flush();
   }
 
+  // An entry that no pass joins on either side: hands on the entry held
+  // back, then this one, through the next passes.
+  void PassOn(std::size_t nSlot) {
+    if (m_nA != kNone) m_next.Push(m_nA);
+    m_nA = kNone;
+    m_next.PassOn(nSlot);
+  }
+
   void Finish() {
     Flush();
     m_next.Finish();
@@ -151,6 +159,7 @@ class SettledEntries {
   }
 
   void Flush() noexcept {}
+  void PassOn(std::size_t nSlot) { Push(nSlot); }
   void Finish() { KeepFirst(m_store, m_nNext); }
 
  private:
@@ -167,21 +176,29 @@ void WalkStore(const Store& store, Stage& first) {
   first.Finish();
 }
 
-// Kinds of candidate that no pass joins on either side and that the merge
-// drops whatever their text: a delimiter run (one LF) and a run of other
-// characters. In a batch such a candidate only keeps its neighbours apart.
+// Kinds of entry that no pass joins on either side, whatever their text:
+// delimiter runs, full-width punctuation, hyphens and other characters.
+inline constexpr unsigned kUnjoinedKinds = KindMask({CC_DELIM, CC_FULL_PUNCT, CC_OTHER, CC_HYPHEN});
+// Those of them that the merge drops whatever their text (a delimiter run's
+// is one LF): in a batch of candidates such a separator only keeps its
+// neighbours apart.
 inline constexpr unsigned kSeparatorKinds = KindMask({CC_DELIM, CC_OTHER});
 
-// The same for the candidates of a batch, but for its separators: the walk
-// flushes the chain there instead and leaves them out of the result.
+// The same for the candidates of a batch, which go through the passes
+// only when some pass may join them: the walk flushes the chain at a
+// separator and leaves it out of the result, and passes the other unjoined
+// candidates on to the end of the chain at once.
 template <class Stage>
 void WalkStore(const CandidateBatch& batch, Stage& first) {
   const std::size_t n = batch.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (HasKind(kSeparatorKinds, batch[i].GetKind()))
+    const int nKind = batch[i].GetKind();
+    if (!HasKind(kUnjoinedKinds, nKind))
+      first.Push(i);
+    else if (HasKind(kSeparatorKinds, nKind))
       first.Flush();
     else
-      first.Push(i);
+      first.PassOn(i);
   }
   first.Finish();
 }

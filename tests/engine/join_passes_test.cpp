@@ -175,6 +175,7 @@ std::vector<Row> RandomRows(std::mt19937& rng, int nRows) {
       {0, {u"\n"}},
       {1, {u".", u", "}},
       {4, {u"/", u"== ", u"©"}},
+      {5, {u"-", u"-- "}},
       {2, {u"、", u"。"}},
       {6, {u"3", u"42 "}},
       {7, {u"A", u"Lexorin "}},
@@ -216,6 +217,29 @@ TEST(JoinCandidates, SameAsThePassesOneAfterAnother) {
       ASSERT_EQ(settled, RowsOf(stepwise)) << "iteration " << iter << ", mode " << bKeyPhrase;
     }
   }
+}
+
+// What lets the walk over a batch pass unjoined kinds by: every rule leaves
+// an entry of such a kind apart from every entry on either side, whatever
+// the texts.
+TEST(JoinCandidates, UnjoinedKindsJoinNothing) {
+  std::mt19937 rng(99);
+  const TermStore entries = MakeStore(RandomRows(rng, 600));
+  const std::function<int(const JoinSide&, const JoinSide&)> rules[] = {
+      AlphanumericJoinKind, DemonstrativeJoinKind, KeyPhraseJoinKind,
+      [](const JoinSide& a, const JoinSide& b) { return CompoundJoinKind(a, b, false); },
+      [](const JoinSide& a, const JoinSide& b) { return CompoundJoinKind(a, b, true); }};
+  unsigned nKindsSeen = 0;
+  for (const CTermEntry& side : entries) {
+    if (!HasKind(kUnjoinedKinds, side.GetKind())) continue;
+    nKindsSeen |= 1u << side.GetKind();
+    for (const CTermEntry& entry : entries)
+      for (std::size_t r = 0; r < std::size(rules); ++r) {
+        ASSERT_EQ(rules[r](side, entry), kNoJoin) << "rule " << r << ", kind " << side.GetKind() << " then " << entry.GetKind();
+        ASSERT_EQ(rules[r](entry, side), kNoJoin) << "rule " << r << ", kind " << entry.GetKind() << " then " << side.GetKind();
+      }
+  }
+  EXPECT_EQ(nKindsSeen, kUnjoinedKinds);
 }
 
 // The chained walk over a batch of candidates that view a source text, laid
