@@ -3,6 +3,7 @@
 // cost no string each. Only the merge turns a distinct text into a store entry.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -35,20 +36,36 @@ struct Candidate {
 // The candidates of one piece of text, in text order, and the buffers of
 // the texts that are not pieces of the source. Buffers live in a deque, so
 // a text's address stays put while later buffers are added; Clear keeps
-// their capacity for the next batch.
+// their capacity for the next batch. The candidates' slots are kept made
+// beyond the end, so that a writer can fill several at once (Room, Commit)
+// without a check or an initialisation per candidate.
 class CandidateBatch {
  public:
   Candidate& operator[](std::size_t i) noexcept { return m_items[i]; }
   const Candidate& operator[](std::size_t i) const noexcept { return m_items[i]; }
-  std::size_t size() const noexcept { return m_items.size(); }
-  Candidate& back() noexcept { return m_items.back(); }
-  void reserve(std::size_t n) { m_items.reserve(n); }
-  void push_back(const Candidate& c) { m_items.push_back(c); }
+  std::size_t size() const noexcept { return m_nSize; }
+  Candidate& back() noexcept { return m_items[m_nSize - 1]; }
+  void reserve(std::size_t n) {
+    if (n > m_items.size()) m_items.resize(n);
+  }
+  void push_back(const Candidate& c) {
+    *Room(1) = c;
+    ++m_nSize;
+  }
+  // At least n slots past the last candidate, to be written and then
+  // committed; the candidates before them stay where they are only until
+  // the next Room.
+  Candidate* Room(std::size_t n) {
+    if (m_items.size() - m_nSize < n) m_items.resize(std::max(2 * m_items.size(), m_nSize + n));
+    return m_items.data() + m_nSize;
+  }
+  // The first n slots of the last Room are candidates now.
+  void Commit(std::size_t n) noexcept { m_nSize += n; }
   // Keeps the first n candidates.
-  void Truncate(std::size_t n) { m_items.resize(n); }
+  void Truncate(std::size_t n) noexcept { m_nSize = n; }
 
   void Clear() noexcept {
-    m_items.clear();
+    m_nSize = 0;
     m_nBuffersUsed = 0;
   }
 
@@ -86,7 +103,8 @@ class CandidateBatch {
     return static_cast<std::int32_t>(m_nBuffersUsed++);
   }
 
-  std::vector<Candidate> m_items;
+  std::vector<Candidate> m_items;  // m_nSize candidates, then spare slots
+  std::size_t m_nSize = 0;
   std::deque<std::u16string> m_buffers;
   std::size_t m_nBuffersUsed = 0;
 };

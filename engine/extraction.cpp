@@ -37,37 +37,49 @@ constexpr std::size_t kBlockUnits = 64;
 // candidate per run that is not blank. The first blank after a run ends its
 // text; a delimiter run becomes one LF; an お or ご right before a kanji run
 // moves from the end of the preceding hiragana candidate to the front of the
-// kanji one.
+// kanji one. Candidates are written into room taken a block of runs at a
+// time, blank runs included, and only the others are kept: which runs are
+// blank follows the text and would defeat branch prediction.
 class RunSplitter {
  public:
   RunSplitter(std::u16string_view strSource, CandidateBatch& batch) : m_src(strSource), m_batch(batch) {}
 
+  // Room for the runs that start in one block of code units.
+  void TakeRoom() {
+    m_pRoom = m_batch.Room(kBlockUnits + 1);
+    m_nWritten = 0;
+  }
+  // The candidates written since TakeRoom join the batch.
+  void Commit() {
+    m_batch.Commit(m_nWritten);
+    m_pRoom += m_nWritten;
+    m_nWritten = 0;
+  }
+
   void Emit(std::size_t nStart, std::size_t nEnd, int nClass, bool bWithBlank) {
     static constexpr char16_t kLineFeed[] = u"\n";
-    Candidate c;
-    c.nKind = nClass;
+    Candidate* const p = m_pRoom + m_nWritten;
     std::size_t nPos = nStart;
-    if (nClass == CC_DELIM) {
-      c.pText = kLineFeed;
-      c.nLength = 1;
-      c.nBuffer = Candidate::kFixed;
-    } else {
-      if (nClass == CC_KANJI && nStart >= 1 &&
-          (m_src[nStart - 1] == kHonorificO || m_src[nStart - 1] == kHonorificGo)) {
-        // The candidate before this one is the hiragana run that ended with it.
-        --m_batch.back().nLength;
-        nPos = nStart - 1;
-      }
-      c.pText = m_src.data() + nPos;
-      c.nLength = static_cast<std::uint32_t>(nEnd - nPos + (bWithBlank ? 1 : 0));
+    const char16_t uBefore = m_src[nStart - (nStart != 0)];
+    if ((nClass == CC_KANJI) & (nStart != 0) & ((uBefore == kHonorificO) | (uBefore == kHonorificGo))) {
+      // The candidate before this one is the hiragana run that ended with it.
+      --p[-1].nLength;
+      nPos = nStart - 1;
     }
-    c.nPos = static_cast<std::int32_t>(nPos);
-    m_batch.push_back(c);
+    const bool bDelim = nClass == CC_DELIM;
+    p->pText = bDelim ? kLineFeed : m_src.data() + nPos;
+    p->nLength = bDelim ? 1 : static_cast<std::uint32_t>(nEnd - nPos + (bWithBlank ? 1 : 0));
+    p->nBuffer = bDelim ? Candidate::kFixed : Candidate::kInSource;
+    p->nPos = static_cast<std::int32_t>(nPos);
+    p->nKind = nClass;
+    m_nWritten += nClass != CC_BLANK;
   }
 
  private:
   std::u16string_view m_src;
   CandidateBatch& m_batch;
+  Candidate* m_pRoom = nullptr;
+  std::size_t m_nWritten = 0;
 };
 
 // Trims a settled candidate: all endings off, then all leading words, by
@@ -115,6 +127,7 @@ void ExtractRange(std::u16string_view strText, std::size_t nBegin, std::size_t n
   // start, as runs of Japanese text are two or three code units long.
   std::uint8_t classes[kBlockUnits];
   for (std::size_t nBlock = nBegin + 1; nBlock < nEnd; nBlock += kBlockUnits) {
+    splitter.TakeRoom();
     const std::size_t nUnits = std::min(kBlockUnits, nEnd - nBlock);
     std::uint64_t starts = 0;
     std::uint8_t prev = static_cast<std::uint8_t>(ClassOf(pText[nBlock - 1]));
@@ -128,17 +141,22 @@ void ExtractRange(std::u16string_view strText, std::size_t nBegin, std::size_t n
       const std::size_t i = nBlock + k;
       const int c = classes[k];
       // The blank that ends a run belongs to it and also starts the next run.
-      if (nClass != CC_BLANK) splitter.Emit(nStart, i, nClass, c == CC_BLANK);
-      if (nClass == CC_DELIM && i >= nSegmentEnd) {
+      splitter.Emit(nStart, i, nClass, c == CC_BLANK);
+      if ((nClass == CC_DELIM) & (i >= nSegmentEnd)) {
+        splitter.Commit();
         joinTrimMerge();
+        splitter.TakeRoom();
         nSegmentEnd = i + kSegmentUnits;
       }
       nStart = i;
       nClass = c;
     }
+    splitter.Commit();
   }
   // The end of a piece is the end of a delimiter run or of the text: no blank follows.
-  if (nClass != CC_BLANK) splitter.Emit(nStart, nEnd, nClass, false);
+  splitter.TakeRoom();
+  splitter.Emit(nStart, nEnd, nClass, false);
+  splitter.Commit();
   joinTrimMerge();
 }
 
