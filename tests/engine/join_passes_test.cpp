@@ -197,24 +197,29 @@ std::vector<Row> RandomRows(std::mt19937& rng, int nRows) {
   return rows;
 }
 
+// The rows after the four passes, each run on its own over a store.
+std::vector<Row> PassesOneAfterAnother(const std::vector<Row>& rows, int bKeyPhrase) {
+  TermStore store = MakeStore(rows);
+  JoinAlphanumeric(store, bKeyPhrase);
+  JoinDemonstrative(store, bKeyPhrase);
+  JoinCompound(store, bKeyPhrase);
+  JoinKeyPhrase(store, bKeyPhrase);
+  return RowsOf(store);
+}
+
 TEST(JoinCandidates, SameAsThePassesOneAfterAnother) {
   std::mt19937 rng(42);
   for (int iter = 0; iter < 3000; ++iter) {
     const std::vector<Row> rows = RandomRows(rng, static_cast<int>(rng() % 12));
     for (int bKeyPhrase : {0, 1}) {
-      TermStore stepwise = MakeStore(rows);
-      JoinAlphanumeric(stepwise, bKeyPhrase);
-      JoinDemonstrative(stepwise, bKeyPhrase);
-      JoinCompound(stepwise, bKeyPhrase);
-      JoinKeyPhrase(stepwise, bKeyPhrase);
-
+      const std::vector<Row> stepwise = PassesOneAfterAnother(rows, bKeyPhrase);
       TermStore chained = MakeStore(rows);
       std::vector<Row> settled;
       JoinCandidates(chained, bKeyPhrase, [&settled](CTermEntry& e) {
         settled.push_back({e.GetText(), e.GetKind(), e.m_arrOccur[0].nPos});
       });
-      ASSERT_EQ(RowsOf(chained), RowsOf(stepwise)) << "iteration " << iter << ", mode " << bKeyPhrase;
-      ASSERT_EQ(settled, RowsOf(stepwise)) << "iteration " << iter << ", mode " << bKeyPhrase;
+      ASSERT_EQ(RowsOf(chained), stepwise) << "iteration " << iter << ", mode " << bKeyPhrase;
+      ASSERT_EQ(settled, stepwise) << "iteration " << iter << ", mode " << bKeyPhrase;
     }
   }
 }
@@ -264,13 +269,8 @@ TEST(JoinCandidates, BatchGivesTheStoreResultWithoutSeparators) {
         source += row.text;
       }
       for (int bKeyPhrase : {0, 1}) {
-        TermStore stepwise = MakeStore(rows);
-        JoinAlphanumeric(stepwise, bKeyPhrase);
-        JoinDemonstrative(stepwise, bKeyPhrase);
-        JoinCompound(stepwise, bKeyPhrase);
-        JoinKeyPhrase(stepwise, bKeyPhrase);
         std::vector<Row> expected;
-        for (const Row& row : RowsOf(stepwise))
+        for (const Row& row : PassesOneAfterAnother(rows, bKeyPhrase))
           if (row.kind != CC_DELIM && row.kind != CC_OTHER) expected.push_back(row);
 
         CandidateBatch batch;
