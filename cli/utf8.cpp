@@ -1,8 +1,13 @@
 #include "utf8.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "huge_pages.h"
 #include "own_thread.h"
@@ -11,33 +16,67 @@ namespace lexorin::cli {
 
 namespace {
 
-// Decodes bytes, appending to out; false, with the offset of the first bad
-// sequence in *pBadOffset, on invalid input.
-bool AppendDecoded(std::string_view bytes, std::u16string& out, std::size_t* pBadOffset) {
+// Whether b0 b1 b2 is a three-byte sequence without the extra limits on its
+// second byte (RFC 3629): a lead E1-EC or EE-EF and two continuation bytes.
+// Most of Japanese text is made of these.
+inline bool IsPlainThreeByte(unsigned b0, unsigned b1, unsigned b2) noexcept {
+  return (b0 & 0xF0) == 0xE0 && b0 != 0xE0 && b0 != 0xED && (b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80;
+}
+
+// Writes the 16 bytes at p to pOut as code units and returns how many of
+// them, from the first on, are ASCII (the units past those are to be
+// overwritten).
+inline std::size_t CopyAsciiPrefix16(const unsigned char* p, char16_t* pOut) noexcept {
+#if defined(__SSE2__)
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i zero = _mm_setzero_si128();
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(pOut), _mm_unpacklo_epi8(bytes, zero));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(pOut + 8), _mm_unpackhi_epi8(bytes, zero));
+  const unsigned nHigh = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+  return nHigh == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(nHigh));
+#else
+  std::size_t k = 0;
+  while (k < 16 && p[k] < 0x80) pOut[k] = p[k], ++k;
+  return k;
+#endif
+}
+
+}  // namespace
+
+bool AppendUtf8Decoded(std::string_view bytes, std::u16string& out, std::size_t* pBadOffset) {
   // Decoded into a small buffer, appended to the text a block at a time.
   char16_t units[4096];
+  constexpr std::size_t kRoom = std::size(units) - 16;  // room for sixteen ASCII units or a surrogate pair
   std::size_t nUnits = 0;
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
   std::size_t i = 0;
   while (i < n) {
-    if (nUnits > std::size(units) - 8) {  // room for eight ASCII units or a surrogate pair
+    if (nUnits > kRoom) {
       out.append(units, nUnits);
       nUnits = 0;
     }
     const unsigned char b0 = p[i];
     if (b0 < 0x80) {
-      // Eight ASCII bytes at once where they are all ASCII: most of a
-      // technical text's markup, names and numbers.
-      std::uint64_t w;
-      if (n - i >= 8 && (std::memcpy(&w, p + i, 8), (w & 0x8080808080808080ull) == 0)) {
-        for (std::size_t k = 0; k < 8; ++k) units[nUnits + k] = p[i + k];
-        nUnits += 8;
-        i += 8;
+      // Up to sixteen ASCII bytes at once: most of a technical text's
+      // markup, names and numbers, and the spaces and signs between its
+      // Japanese words.
+      if (n - i >= 16) {
+        const std::size_t k = CopyAsciiPrefix16(p + i, units + nUnits);
+        nUnits += k;
+        i += k;
         continue;
       }
       units[nUnits++] = b0;
       ++i;
+      continue;
+    }
+    // A run of plain three-byte characters, without going round the loop.
+    if (n - i >= 3 && IsPlainThreeByte(b0, p[i + 1], p[i + 2])) {
+      do {
+        units[nUnits++] = static_cast<char16_t>((p[i] & 0x0F) << 12 | (p[i + 1] & 0x3F) << 6 | (p[i + 2] & 0x3F));
+        i += 3;
+      } while (nUnits <= kRoom && n - i >= 3 && IsPlainThreeByte(p[i], p[i + 1], p[i + 2]));
       continue;
     }
     // Sequence length and the allowed range of the second byte (RFC 3629).
@@ -83,7 +122,16 @@ bool AppendDecoded(std::string_view bytes, std::u16string& out, std::size_t* pBa
   return true;
 }
 
-}  // namespace
+std::size_t WholeCharactersLength(std::string_view bytes) noexcept {
+  // The last byte that starts a sequence, among the last four.
+  std::size_t nLead = bytes.size();
+  while (nLead > 0 && bytes.size() - nLead < 4 && (static_cast<unsigned char>(bytes[nLead - 1]) & 0xC0) == 0x80) --nLead;
+  if (nLead == 0 || bytes.size() - nLead >= 4) return bytes.size();  // no lead: nothing to wait for
+  --nLead;
+  const unsigned char b0 = static_cast<unsigned char>(bytes[nLead]);
+  const std::size_t nLen = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 1;
+  return bytes.size() - nLead >= nLen ? bytes.size() : nLead;
+}
 
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pBadOffset) {
   std::u16string out;
@@ -94,16 +142,16 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pB
   std::size_t nCut = bytes.size() < kTwoThreadDecodeBytes ? 0 : bytes.size() / 2;
   while (nCut > 0 && nCut < bytes.size() && (static_cast<unsigned char>(bytes[nCut]) & 0xC0) == 0x80) ++nCut;
   if (nCut == 0 || nCut >= bytes.size()) {
-    if (!AppendDecoded(bytes, out, pBadOffset)) return std::nullopt;
+    if (!AppendUtf8Decoded(bytes, out, pBadOffset)) return std::nullopt;
     return out;
   }
   std::u16string second;
   bool bOk[2] = {false, false};
   std::size_t nBad[2] = {0, 0};
-  RunSideBySide([&] { bOk[0] = AppendDecoded(bytes.substr(0, nCut), out, &nBad[0]); },
+  RunSideBySide([&] { bOk[0] = AppendUtf8Decoded(bytes.substr(0, nCut), out, &nBad[0]); },
                 [&] {
                   ReserveHugePages(second, bytes.size() - nCut);
-                  bOk[1] = AppendDecoded(bytes.substr(nCut), second, &nBad[1]);
+                  bOk[1] = AppendUtf8Decoded(bytes.substr(nCut), second, &nBad[1]);
                 });
   if (!bOk[0] || !bOk[1]) {
     *pBadOffset = bOk[0] ? nCut + nBad[1] : nBad[0];

@@ -15,6 +15,16 @@ namespace lexorin::cli {
 inline constexpr std::size_t kTwoThreadDecodeBytes = std::size_t{1} << 20;
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pBadOffset);
 
+// The same decoding on one thread, appending to out: for text that comes in
+// blocks. false, with the offset in bytes of the first bad sequence in
+// *pBadOffset, on invalid input.
+bool AppendUtf8Decoded(std::string_view bytes, std::u16string& out, std::size_t* pBadOffset);
+// The length of the longest start of bytes that ends with a whole
+// character: all of it, or up to the start of a sequence that the bytes cut
+// short (which the next block may complete). Bytes that cannot end well
+// either way are left to the decoding to report.
+std::size_t WholeCharactersLength(std::string_view bytes) noexcept;
+
 // Appends the UTF-8 form of UTF-16 text. A lone surrogate, which has no
 // UTF-8 form, is written as U+FFFD.
 void AppendUtf8(std::string& out, std::u16string_view text);

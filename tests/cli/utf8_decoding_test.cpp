@@ -1,0 +1,137 @@
+// UTF-8 decoding against a plain
+// decoder that takes one code point at a time by the table of RFC 3629.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <string>
+
+#include "utf8.h"
+
+namespace lexorin::test {
+namespace {
+
+struct Decoded {
+  std::optional<std::u16string> text;
+  std::size_t nBad = 0;
+};
+
+// The reference: well-formed byte sequences as RFC 3629's table lists them.
+Decoded ReferenceDecode(std::string_view bytes) {
+  struct Form {
+    unsigned char leadLo, leadHi, secondLo, secondHi;
+    int nLen;
+  };
+  static constexpr Form kForms[] = {
+      {0x00, 0x7F, 0, 0, 1},       {0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3},
+      {0xE1, 0xEC, 0x80, 0xBF, 3}, {0xED, 0xED, 0x80, 0x9F, 3}, {0xEE, 0xEF, 0x80, 0xBF, 3},
+      {0xF0, 0xF0, 0x90, 0xBF, 4}, {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4},
+  };
+  Decoded result;
+  std::u16string text;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[i + k]); };
+    const Form* pForm = nullptr;
+    for (const Form& form : kForms)
+      if (at(0) >= form.leadLo && at(0) <= form.leadHi) pForm = &form;
+    bool bGood = pForm && bytes.size() - i >= static_cast<std::size_t>(pForm->nLen);
+    if (bGood && pForm->nLen > 1) bGood = at(1) >= pForm->secondLo && at(1) <= pForm->secondHi;
+    for (int k = 2; bGood && k < pForm->nLen; ++k) bGood = at(k) >= 0x80 && at(k) <= 0xBF;
+    if (!bGood) {
+      result.nBad = i;
+      return result;
+    }
+    char32_t cp = pForm->nLen == 1 ? at(0) : at(0) & (0x7F >> pForm->nLen);
+    for (int k = 1; k < pForm->nLen; ++k) cp = cp << 6 | (at(k) & 0x3F);
+    if (cp >= 0x10000) {
+      text += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+      text += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      text += static_cast<char16_t>(cp);
+    }
+    i += static_cast<std::size_t>(pForm->nLen);
+  }
+  result.text = std::move(text);
+  return result;
+}
+
+// Random text in the shapes the decoder's quick paths look for: runs of
+// ASCII of every length around sixteen, runs of Japanese, characters of
+// every length and at the edges of the table, and now and then a broken
+// or cut-short sequence.
+std::string RandomUtf8(std::mt19937& rng, std::size_t nBytes, bool bBroken) {
+  static const std::string kPieces[] = {
+      "\xE3\x83\x86",     "\xE6\xBC\xA2",     "\xE3\x80\x81",     "\xEF\xBC\x88", "\xE0\xA0\x80", "\xED\x9F\xBF",
+      "\xEE\x80\x80",     "\xEF\xBF\xBF",     "\xC2\x80",         "\xDF\xBF",     "\xC3\xA9",     "\xF0\x90\x80\x80",
+      "\xF4\x8F\xBF\xBF", "\xF0\x9F\x98\x80", "\xE1\x80\x80",     "\xEC\xBF\xBF",
+  };
+  static const std::string kBroken[] = {
+      "\xE0\x80\x80", "\xE0\x9F\xBF", "\xED\xA0\x80", "\xED\xBF\xBF", "\xE6\xBC", "\xE6", "\xE6\x41\x80",
+      "\xE6\xBC\x41", "\x80",         "\xBF",         "\xC0\x80",     "\xC1\xBF", "\xF5\x80\x80\x80",
+      "\xF4\x90\x80\x80", "\xF0\x8F\xBF\xBF", "\xFF", "\xC2",
+  };
+  std::string bytes;
+  while (bytes.size() < nBytes) {
+    switch (rng() % 4) {
+      case 0:
+        bytes.append(rng() % 34, static_cast<char>('a' + rng() % 26));
+        break;
+      case 1:
+        for (std::size_t k = rng() % 12; k > 0; --k) bytes += kPieces[rng() % 4];
+        break;
+      default:
+        bytes += kPieces[rng() % std::size(kPieces)];
+    }
+    if (bBroken && rng() % 400 == 0) bytes += kBroken[rng() % std::size(kBroken)];
+  }
+  return bytes;
+}
+
+void ExpectSameDecoding(std::string_view bytes, const std::string& what) {
+  const Decoded expected = ReferenceDecode(bytes);
+  std::size_t nBad = 0;
+  const std::optional<std::u16string> text = cli::DecodeUtf8(bytes, &nBad);
+  ASSERT_EQ(text.has_value(), expected.text.has_value()) << what;
+  if (text)
+    EXPECT_TRUE(*text == *expected.text) << what;
+  else
+    EXPECT_EQ(nBad, expected.nBad) << what;
+}
+
+TEST(Utf8Decoding, MatchesThePlainDecoder) {
+  std::mt19937 rng(7);
+  for (int nCase = 0; nCase < 400; ++nCase) {
+    const std::string bytes = RandomUtf8(rng, rng() % 3000, nCase % 2 == 1);
+    ExpectSameDecoding(bytes, "case " + std::to_string(nCase));
+    // Every way of cutting the end short.
+    for (std::size_t nCut = 1; nCut <= 4 && nCut <= bytes.size(); ++nCut)
+      ExpectSameDecoding(std::string_view(bytes).substr(0, bytes.size() - nCut),
+                         "case " + std::to_string(nCase) + " less " + std::to_string(nCut));
+  }
+  // Long enough for two threads.
+  for (int nCase = 0; nCase < 4; ++nCase)
+    ExpectSameDecoding(RandomUtf8(rng, 2 * cli::kTwoThreadDecodeBytes + 100, nCase % 2 == 1),
+                       "long case " + std::to_string(nCase));
+}
+
+TEST(Utf8Decoding, WholeCharactersLength) {
+  const struct {
+    std::string bytes;
+    std::size_t nWhole;
+  } kCases[] = {
+      {"", 0},
+      {"ab", 2},
+      {"a\xE6\xBC\xA2", 4},
+      {"a\xE6\xBC", 1},
+      {"a\xE6", 1},
+      {"a\xF0\x9F\x98", 1},
+      {"a\xF0\x9F\x98\x80", 5},
+      {"a\xC3", 1},
+      {"\x80\x80\x80\x80", 4},  // no lead among the last four: for the decoder to refuse
+      {"\xBC\xA2", 2},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(cli::WholeCharactersLength(c.bytes), c.nWhole) << c.bytes.size();
+}
+
+}  // namespace
+}  // namespace lexorin::test
