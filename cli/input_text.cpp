@@ -8,13 +8,16 @@
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 #include "huge_pages.h"
 #include "messages.h"
 #include "utf8.h"
+#include "utf8_file.h"
 
 namespace lexorin::cli {
 namespace {
@@ -95,6 +98,42 @@ bool CanReadTwice(const std::string& strName) {
          type == std::filesystem::file_type::not_found || ec;
 }
 
+std::string BadUtf8Message(const std::string& strName, std::size_t nOffset) {
+  return DisplayName(strName) + ": not valid UTF-8 (bad byte sequence at offset " + std::to_string(nOffset) +
+         "); expected UTF-8 or UTF-16LE with mark FF FE";
+}
+
+// A regular file read as UTF-8 (after a UTF-8 mark, if any) straight from
+// the file, a block at a time; nullopt leaves the file to the reading below
+// (not a regular file, a mark of UTF-16).
+std::optional<bool> LoadUtf8File(const std::string& strName, CTermEngine& engine, std::string* pError) {
+  const int fd = ::open(strName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  std::optional<bool> bLoaded;
+  char mark[3] = {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    const ssize_t nMark = ::pread(fd, mark, sizeof mark, 0);
+    const std::string_view start(mark, static_cast<std::size_t>(std::max<ssize_t>(nMark, 0)));
+    if (nMark >= 0 && !start.starts_with("\xFF\xFE") && !start.starts_with("\xFE\xFF")) {
+      const std::size_t nBegin = start.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+      Utf8FileText decoded = DecodeUtf8File(fd, nBegin, static_cast<std::size_t>(info.st_size));
+      if (decoded.status == Utf8FileText::kOk) {
+        engine.SetText(std::move(decoded.text));
+        bLoaded = true;
+      } else if (decoded.status == Utf8FileText::kBadSequence) {
+        *pError = BadUtf8Message(strName, decoded.nBadOffset);
+        bLoaded = false;
+      } else {
+        *pError = strName + ": cannot read: " + std::strerror(decoded.nErrno);
+        bLoaded = false;
+      }
+    }
+  }
+  ::close(fd);
+  return bLoaded;
+}
+
 }  // namespace
 
 bool LoadInput(const std::string& strName, CTermEngine& engine, std::string* pError) {
@@ -106,7 +145,8 @@ bool LoadInput(const std::string& strName, CTermEngine& engine, std::string* pEr
       *pError = strName + ": " + ToUtf8(LoadMessage(nStatus)) + CannotOpenReason(strName);
       return false;
     }
-    // Not UTF-16LE with the mark: read it again below as UTF-8.
+    // Not UTF-16LE with the mark: read it again as UTF-8.
+    if (std::optional<bool> bLoaded = LoadUtf8File(strName, engine, pError)) return *bLoaded;
   }
   std::string bytes;
   if (!ReadAllBytes(strName, &bytes, pError)) return false;
@@ -124,8 +164,7 @@ bool LoadInput(const std::string& strName, CTermEngine& engine, std::string* pEr
   std::size_t nBad = 0;
   std::optional<std::u16string> text = DecodeUtf8(body, &nBad);
   if (!text) {
-    *pError = DisplayName(strName) + ": not valid UTF-8 (bad byte sequence at offset " +
-              std::to_string(nBad + (body.data() - view.data())) + "); expected UTF-8 or UTF-16LE with mark FF FE";
+    *pError = BadUtf8Message(strName, nBad + static_cast<std::size_t>(body.data() - view.data()));
     return false;
   }
   bytes = std::string();  // release the raw bytes before the engine builds its working copy

@@ -1,12 +1,17 @@
-// UTF-8 decoding against a plain
+// UTF-8 decoding, in memory and straight from a file, against a plain
 // decoder that takes one code point at a time by the table of RFC 3629.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
 #include <random>
 #include <string>
+#include <unistd.h>
 
+#include "cli_runner.h"
 #include "utf8.h"
+#include "utf8_file.h"
 
 namespace lexorin::test {
 namespace {
@@ -131,6 +136,85 @@ TEST(Utf8Decoding, WholeCharactersLength) {
       {"\xBC\xA2", 2},
   };
   for (const auto& c : kCases) EXPECT_EQ(cli::WholeCharactersLength(c.bytes), c.nWhole) << c.bytes.size();
+}
+
+// Reading a file a block at a time gives what decoding its bytes gives,
+// with bad sequences at block ends, at the cut between the halves and at
+// the end of the file, after a mark or not, whatever size it was said to have.
+TEST(Utf8File, GivesWhatDecodingTheBytesGives) {
+  TempDir dir;
+  std::mt19937 rng(11);
+  const std::string good = RandomUtf8(rng, 2 * cli::kTwoThreadDecodeBytes + 7, false);
+  const std::size_t nBlock = cli::kUtf8ReadBlockBytes, nMiddle = good.size() / 2;
+  std::vector<std::size_t> breaks = {0, 1, nMiddle - 1, nMiddle, nMiddle + 1, good.size() - 2, good.size() - 1};
+  for (std::size_t nAt : {nBlock - 2, nBlock - 1, nBlock, 3 * nBlock + 1, nMiddle + nBlock - 1}) breaks.push_back(nAt);
+  struct Variant {
+    std::string bytes;
+    std::string what;
+  };
+  std::vector<Variant> variants = {{good, "good"}};
+  for (std::size_t nAt : breaks) {
+    std::string broken = good;
+    broken[nAt] = '\xFF';
+    variants.push_back({broken, "0xFF at " + std::to_string(nAt)});
+    variants.push_back({good.substr(0, nAt), "cut at " + std::to_string(nAt)});
+  }
+  for (const Variant& v : variants) {
+    for (const std::size_t nBegin : {std::size_t{0}, std::size_t{3}}) {
+      const std::string file = std::string(nBegin, 'm') + v.bytes;
+      WriteFileBytes(dir / "in.txt", file);
+      std::size_t nBad = 0;
+      const std::optional<std::u16string> expected = cli::DecodeUtf8(std::string_view(file).substr(nBegin), &nBad);
+      for (const std::size_t nSaid : {file.size(), file.size() + 10, file.size() / 2, std::size_t{0}}) {
+        const int fd = ::open((dir / "in.txt").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const cli::Utf8FileText got = cli::DecodeUtf8File(fd, nBegin, nSaid);
+        ::close(fd);
+        const std::string what = v.what + ", from " + std::to_string(nBegin) + ", size said " + std::to_string(nSaid);
+        if (expected) {
+          ASSERT_EQ(got.status, cli::Utf8FileText::kOk) << what;
+          EXPECT_TRUE(got.text == *expected) << what;
+        } else {
+          ASSERT_EQ(got.status, cli::Utf8FileText::kBadSequence) << what;
+          EXPECT_EQ(got.nBadOffset, nBegin + nBad) << what;
+        }
+      }
+    }
+  }
+}
+
+TEST(Utf8File, ReadErrorIsReported) {
+  TempDir dir;
+  WriteFileBytes(dir / "in.txt", std::string(3 * cli::kTwoThreadDecodeBytes, 'a'));
+  const int fd = ::open((dir / "in.txt").c_str(), O_WRONLY | O_CLOEXEC);  // not open for reading
+  ASSERT_GE(fd, 0);
+  for (const std::size_t nSaid : {std::size_t{10}, 3 * cli::kTwoThreadDecodeBytes}) {
+    const cli::Utf8FileText got = cli::DecodeUtf8File(fd, 0, nSaid);
+    EXPECT_EQ(got.status, cli::Utf8FileText::kReadError) << nSaid;
+    EXPECT_EQ(got.nErrno, EBADF) << nSaid;
+  }
+  ::close(fd);
+}
+
+// The tool reads a long UTF-8 file straight from it and names the offset
+// of a bad sequence in the file, past a mark.
+TEST(CliInput, LongUtf8FileWithABadSequence) {
+  TempDir dir;
+  std::string text;
+  while (text.size() < 3 * cli::kTwoThreadDecodeBytes) text += "テスト、";
+  const std::size_t nBadAt = text.size() / 2 + 5;
+  std::string broken = "\xEF\xBB\xBF" + text;
+  broken[3 + nBadAt] = 'x';  // a continuation byte replaced: the character it was in is bad
+  WriteFileBytes(dir / "bad.txt", broken);
+  const CliResult bad = RunCli("analyze '" + (dir / "bad.txt").string() + "'");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("not valid UTF-8 (bad byte sequence at offset " + std::to_string(3 + nBadAt - 2) + ")"),
+            std::string::npos)
+      << bad.err;
+  WriteFileBytes(dir / "good.txt", "\xEF\xBB\xBF" + text);
+  const CliResult good = RunCli("analyze '" + (dir / "good.txt").string() + "'");
+  EXPECT_EQ(good.status, 0) << good.err;
+  EXPECT_EQ(good.out, "テスト\tカタカナ\t3\t" + std::to_string(text.size() / 12) + "\n");
 }
 
 }  // namespace
