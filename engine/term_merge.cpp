@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -78,23 +79,22 @@ class TextIndex {
 
   // The tag of each entry's text, in store order: the 32 bits of its hash
   // that place and tag it, all a lookup needs of the hash.
-  std::vector<std::uint32_t> EntryTags() const {
-    std::vector<std::uint32_t> tags(m_count);
-    for (const Slot& slot : m_slots)
-      if (slot.indexPlusOne != 0) tags[slot.indexPlusOne - 1] = slot.tag;
-    return tags;
-  }
+  const std::vector<std::uint32_t>& EntryTags() const noexcept { return m_tags; }
 
   // Room for nEntries without a rehash.
   void Reserve(std::size_t nEntries) {
     if (nEntries * 2 > m_slots.size()) Rehash(std::bit_ceil(nEntries * 2));
+    m_tags.reserve(nEntries);
   }
 
+  // Entries are inserted in store order, each once.
   void Insert(std::size_t nIndex, std::size_t nHash) {
-    if ((m_count + 1) * 2 > m_slots.size()) Rehash(m_slots.size() * 2);
+    assert(nIndex == m_tags.size());
+    if ((m_tags.size() + 1) * 2 > m_slots.size()) Rehash(m_slots.size() * 2);
     // Positions fit: occurrence positions are 32-bit, and every entry has its own.
-    Place({static_cast<std::uint32_t>(nHash), static_cast<std::uint32_t>(nIndex + 1)});
-    ++m_count;
+    const auto nTag = static_cast<std::uint32_t>(nHash);
+    Place({nTag, static_cast<std::uint32_t>(nIndex + 1)});
+    m_tags.push_back(nTag);
   }
 
   // Hints for a lookup to come, one step of it each, so that a batch of
@@ -137,7 +137,7 @@ class TextIndex {
   const TermStore& m_store;
   std::vector<Slot> m_slots;
   std::size_t m_mask = 0;
-  std::size_t m_count = 0;
+  std::vector<std::uint32_t> m_tags;  // one per entry, in store order
 };
 
 void MergeDuplicates(TermStore& store) {
