@@ -1,5 +1,6 @@
 #include "utf8.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -20,7 +21,8 @@ namespace {
 // second byte (RFC 3629): a lead E1-EC or EE-EF and two continuation bytes.
 // Most of Japanese text is made of these.
 inline bool IsPlainThreeByte(unsigned b0, unsigned b1, unsigned b2) noexcept {
-  return (b0 & 0xF0) == 0xE0 && b0 != 0xE0 && b0 != 0xED && (b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80;
+  return (b0 & 0xF0) == 0xE0 && b0 != 0xE0 && b0 != 0xED && IsUtf8Continuation(static_cast<char>(b1)) &&
+         IsUtf8Continuation(static_cast<char>(b2));
 }
 
 // Writes the 16 bytes at p to pOut as code units and returns how many of
@@ -125,12 +127,17 @@ bool AppendUtf8Decoded(std::string_view bytes, std::u16string& out, std::size_t*
 std::size_t WholeCharactersLength(std::string_view bytes) noexcept {
   // The last byte that starts a sequence, among the last four.
   std::size_t nLead = bytes.size();
-  while (nLead > 0 && bytes.size() - nLead < 4 && (static_cast<unsigned char>(bytes[nLead - 1]) & 0xC0) == 0x80) --nLead;
+  while (nLead > 0 && bytes.size() - nLead < 4 && IsUtf8Continuation(bytes[nLead - 1])) --nLead;
   if (nLead == 0 || bytes.size() - nLead >= 4) return bytes.size();  // no lead: nothing to wait for
   --nLead;
   const unsigned char b0 = static_cast<unsigned char>(bytes[nLead]);
   const std::size_t nLen = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 1;
   return bytes.size() - nLead >= nLen ? bytes.size() : nLead;
+}
+
+std::size_t CharacterStartFrom(std::string_view bytes, std::size_t nPos) noexcept {
+  while (nPos < bytes.size() && IsUtf8Continuation(bytes[nPos])) ++nPos;
+  return std::min(nPos, bytes.size());
 }
 
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pBadOffset) {
@@ -139,8 +146,7 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pB
   // A long text in two halves at the same time, cut where a character
   // starts (a byte that does not continue a sequence): each half decodes as
   // it would within the whole, bad sequences at the same offsets.
-  std::size_t nCut = bytes.size() < kTwoThreadDecodeBytes ? 0 : bytes.size() / 2;
-  while (nCut > 0 && nCut < bytes.size() && (static_cast<unsigned char>(bytes[nCut]) & 0xC0) == 0x80) ++nCut;
+  const std::size_t nCut = bytes.size() < kTwoThreadDecodeBytes ? 0 : CharacterStartFrom(bytes, bytes.size() / 2);
   if (nCut == 0 || nCut >= bytes.size()) {
     if (!AppendUtf8Decoded(bytes, out, pBadOffset)) return std::nullopt;
     return out;

@@ -15,6 +15,13 @@ namespace lexorin::cli {
 inline constexpr std::size_t kTwoThreadDecodeBytes = std::size_t{1} << 20;
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pBadOffset);
 
+// Whether b continues a multi-byte sequence (10xxxxxx) rather than starting
+// a character.
+inline bool IsUtf8Continuation(char b) noexcept { return (static_cast<unsigned char>(b) & 0xC0) == 0x80; }
+// The first place at or after nPos where a character starts; bytes.size()
+// when there is none.
+std::size_t CharacterStartFrom(std::string_view bytes, std::size_t nPos) noexcept;
+
 // The same decoding on one thread, appending to out: for text that comes in
 // blocks. false, with the offset in bytes of the first bad sequence in
 // *pBadOffset, on invalid input.

@@ -73,11 +73,9 @@ Utf8FileText DecodeUtf8File(int fd, std::size_t nBegin, std::size_t nSize) {
   if (nBytes >= kTwoThreadDecodeBytes) {
     char probe[8];
     const ssize_t nProbe = PreadUpTo(fd, probe, sizeof probe, nBegin + nBytes / 2);
-    std::size_t k = 0;
-    while (k < static_cast<std::size_t>(std::max<ssize_t>(nProbe, 0)) &&
-           (static_cast<unsigned char>(probe[k]) & 0xC0) == 0x80)
-      ++k;
-    if (nProbe > 0 && k < static_cast<std::size_t>(nProbe)) nCut = nBegin + nBytes / 2 + k;
+    const std::string_view probed(probe, static_cast<std::size_t>(std::max<ssize_t>(nProbe, 0)));
+    const std::size_t k = CharacterStartFrom(probed, 0);
+    if (k < probed.size()) nCut = nBegin + nBytes / 2 + k;
   }
   if (nCut == 0) {
     DecodeRange(fd, nBegin, 0, true, first);

@@ -118,16 +118,14 @@ class JoinStage {
   // Nothing that comes later joins what came before: hands on the entry
   // held back, and the next passes do the same.
   void Flush() {
-    if (m_nA != kNone) m_next.Push(m_nA);
-    m_nA = kNone;
+    HandOnHeld();
     m_next.Flush();
   }
 
   // An entry that no pass joins on either side: hands on the entry held
   // back, then this one, through the next passes.
   void PassOn(std::size_t nSlot) {
-    if (m_nA != kNone) m_next.Push(m_nA);
-    m_nA = kNone;
+    HandOnHeld();
     m_next.PassOn(nSlot);
   }
 
@@ -138,6 +136,12 @@ class JoinStage {
 
  private:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  void HandOnHeld() {
+    if (m_nA != kNone) m_next.Push(m_nA);
+    m_nA = kNone;
+  }
+
   Store& m_store;
   AfterJoin m_after;
   Rule m_rule;
