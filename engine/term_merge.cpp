@@ -55,6 +55,12 @@ std::size_t TextHash(std::u16string_view text) noexcept {
   return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
+// Whether two texts are equal, compared as bytes: std::char_traits<char16_t>
+// compares one code unit at a time.
+bool SameText(std::u16string_view a, std::u16string_view b) noexcept {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
 }  // namespace
 
 // Open-addressing index from a text to the position of its representative in
@@ -73,7 +79,7 @@ class TextIndex {
     for (std::size_t i = nTag & m_mask;; i = (i + 1) & m_mask) {
       const Slot& slot = m_slots[i];
       if (slot.indexPlusOne == 0) return kNone;
-      if (slot.tag == nTag && m_store[slot.indexPlusOne - 1].GetText() == strText) return slot.indexPlusOne - 1;
+      if (slot.tag == nTag && SameText(m_store[slot.indexPlusOne - 1].GetText(), strText)) return slot.indexPlusOne - 1;
     }
   }
 

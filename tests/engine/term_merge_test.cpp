@@ -130,6 +130,45 @@ TEST(TermMerger, MergedPiecesGiveTheStoreOfOneMerge) {
   }
 }
 
+// Enough texts of one length that some of them share their index tag (32
+// bits of the hash): every lookup that meets such a text must compare the
+// whole of it. Here they differ only in their last three code units.
+TEST(TermMerger, TextsThatDifferOnlyAtTheEndStayApart) {
+  static const std::u16string kEnds = u"アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワヲン"
+                                      u"亜伊宇江尾加木久毛子佐志寸世曽多知津手都奈仁奴根野波比不部保間美";
+  TermStore candidates;
+  for (char16_t a : kEnds)
+    for (char16_t b : kEnds)
+      for (char16_t c : kEnds) {
+        CTermEntry entry;
+        entry.SetText(std::u16string(u"共通する前置き") + a + b + c);
+        entry.SetKind(TK_COMPOUND);
+        entry.SetFreq(1);
+        entry.SetOccurrence(TermOccurrence{static_cast<std::int32_t>(candidates.size())});
+        candidates.push_back(std::move(entry));
+      }
+  const auto nTexts = static_cast<std::int32_t>(candidates.size());
+  ASSERT_GT(nTexts, 300'000);
+
+  // Merged once, then every text met again in a later merged store.
+  MergedPiece later = MergePiece(candidates);
+  for (CTermEntry& e : later.entries) e.SetOccurrence(TermOccurrence{nTexts + e.m_arrOccur.front().nPos});
+  TermStore store;
+  TermMerger merger(store);
+  TermStore first = candidates;
+  merger.Add(first);
+  merger.Finish();
+  ASSERT_EQ(store.size(), candidates.size()) << "texts merged that differ";
+  merger.AddMerged(later.entries, later.verdicts, later.hashes);
+  ASSERT_EQ(store.size(), candidates.size());
+  const std::vector<MergedTerm> terms = Terms(store);
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    const auto nPos = static_cast<std::int32_t>(i);
+    const MergedTerm expected{candidates[i].GetText(), TK_COMPOUND, 2, {nPos, nTexts + nPos}};
+    ASSERT_EQ(terms[i], expected) << "entry " << i << " got another text's occurrence";
+  }
+}
+
 TEST(TermMerger, MergedStoreNeedsOneHashPerEntry) {
   std::mt19937 rng(7);
   MergedPiece later = MergePiece(RandomCandidates(rng, 50, 20, 100));
