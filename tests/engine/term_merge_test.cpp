@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exclusion_precheck.h"
@@ -14,6 +15,16 @@
 
 namespace lexorin {
 namespace {
+
+// A candidate as the merge gets it: frequency 1, one occurrence.
+CTermEntry CandidateEntry(std::u16string_view text, int nKind, std::int32_t nPos) {
+  CTermEntry entry;
+  entry.SetText(text);
+  entry.SetKind(nKind);
+  entry.SetFreq(1);
+  entry.SetOccurrence(TermOccurrence{nPos});
+  return entry;
+}
 
 // Candidates in text order: one occurrence each, texts drawn (with many
 // repeats) from nDistinct random texts of kanji, katakana, hiragana and
@@ -28,12 +39,8 @@ TermStore RandomCandidates(std::mt19937& rng, std::size_t nCount, std::size_t nD
     std::u16string text;
     const std::size_t nLength = 1 + textRng() % 14;
     for (std::size_t k = 0; k < nLength; ++k) text += kUnits[textRng() % kUnits.size()];
-    CTermEntry entry;
-    entry.SetText(text);
-    entry.SetKind(kKinds[textRng() % std::size(kKinds)]);
-    entry.SetFreq(1);
-    entry.SetOccurrence(TermOccurrence{nFirstPos + static_cast<std::int32_t>(i)});
-    store.push_back(std::move(entry));
+    const int nKind = kKinds[textRng() % std::size(kKinds)];
+    store.push_back(CandidateEntry(text, nKind, nFirstPos + static_cast<std::int32_t>(i)));
   }
   return store;
 }
@@ -139,14 +146,9 @@ TEST(TermMerger, TextsThatDifferOnlyAtTheEndStayApart) {
   TermStore candidates;
   for (char16_t a : kEnds)
     for (char16_t b : kEnds)
-      for (char16_t c : kEnds) {
-        CTermEntry entry;
-        entry.SetText(std::u16string(u"共通する前置き") + a + b + c);
-        entry.SetKind(TK_COMPOUND);
-        entry.SetFreq(1);
-        entry.SetOccurrence(TermOccurrence{static_cast<std::int32_t>(candidates.size())});
-        candidates.push_back(std::move(entry));
-      }
+      for (char16_t c : kEnds)
+        candidates.push_back(CandidateEntry(std::u16string(u"共通する前置き") + a + b + c, TK_COMPOUND,
+                                            static_cast<std::int32_t>(candidates.size())));
   const auto nTexts = static_cast<std::int32_t>(candidates.size());
   ASSERT_GT(nTexts, 300'000);
 
