@@ -24,6 +24,10 @@ namespace {
 
 std::string DisplayName(const std::string& strName) { return strName == "-" ? "standard input" : strName; }
 
+std::string CannotReadMessage(const std::string& strName, int nErrno) {
+  return strName + ": cannot read: " + std::strerror(nErrno);
+}
+
 bool ReadAllBytes(const std::string& strName, std::string* pBytes, std::string* pError) {
   if (strName == "-") {
     std::ostringstream buffer;
@@ -58,7 +62,7 @@ bool ReadAllBytes(const std::string& strName, std::string* pBytes, std::string* 
     const ssize_t n = ::read(fd, pBytes->data() + nDone, pBytes->size() - nDone);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      *pError = strName + ": cannot read: " + std::strerror(errno);
+      *pError = CannotReadMessage(strName, errno);
       ::close(fd);
       return false;
     }
@@ -125,7 +129,7 @@ std::optional<bool> LoadUtf8File(const std::string& strName, CTermEngine& engine
         *pError = BadUtf8Message(strName, decoded.nBadOffset);
         bLoaded = false;
       } else {
-        *pError = strName + ": cannot read: " + std::strerror(decoded.nErrno);
+        *pError = CannotReadMessage(strName, decoded.nErrno);
         bLoaded = false;
       }
     }
