@@ -1,8 +1,9 @@
 # Sourced by scripts that drive the desktop program: starts a private Xvfb
-# display and exports DISPLAY; stop_x_session ends it.
+# display and exports DISPLAY; stop_x_session ends it. The screen is
+# 1280x1024 pixels unless LEXORIN_XVFB_SCREEN gives another size (WxH).
 start_x_session() {
   X_SESSION_DIR=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$X_SESSION_DIR/display" >"$X_SESSION_DIR/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${LEXORIN_XVFB_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$X_SESSION_DIR/display" >"$X_SESSION_DIR/xvfb.log" 2>&1 &
   X_SESSION_PID=$!
   for _ in $(seq 1 100); do
     [ -s "$X_SESSION_DIR/display" ] && break

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QTextDocument>
@@ -35,8 +37,15 @@ QString CMainDlg::PaneText() const {
   return strText;
 }
 
+QString CMainDlg::SuggestedExportPath() const {
+  if (m_strSourcePath.isEmpty()) return {};
+  const QFileInfo source(m_strSourcePath);
+  return source.dir().filePath(source.completeBaseName() + QStringLiteral(".csv"));
+}
+
 void CMainDlg::OnAnalyze() {
   const WaitCursor wait;
+  m_strSourcePath.clear();  // the result is the pane's text from now on
   std::u16string strText = ToU16(PaneText());
   {
     const ViewChangeScope change(m_model);
@@ -62,6 +71,7 @@ void CMainDlg::OnDropFiles(const QStringList& lstPaths) {
     const ViewChangeScope change(m_model);
     nStatus = m_engine.LoadFile(ToFsPath(lstPaths.first()));  // further files are ignored
   }
+  m_strSourcePath = nStatus == CTermEngine::LOAD_OK ? lstPaths.first() : QString();
   if (nStatus != CTermEngine::LOAD_OK)
     Prompts().ShowMessage(this, ToQString(LoadMessage(nStatus)), ToQString(kCaptionLoadFailed), MessageIcon::None);
   RunAnalysis();  // after a refused file: an empty list
@@ -73,6 +83,7 @@ void CMainDlg::OnExportCsv() {
   SaveRequest request;
   request.strDefaultSuffix = QStringLiteral("csv");
   request.strInitialName = QStringLiteral("*.csv");
+  request.strSuggestedPath = SuggestedExportPath();
   request.lstNameFilters = NameFiltersFromPairs(QString::fromUtf16(kExportFilter));
   const QString strPath = Prompts().AskSavePath(this, request);
   if (strPath.isEmpty()) return;

@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTextEdit>
 
 #include "digits_only.h"
+#include "edge_blank_delegate.h"
+#include "result_list_model.h"
+#include "text_pane.h"
 #include "wrap_check_box.h"
 
 namespace lexorin::ui {
@@ -31,18 +33,11 @@ QWidget* MakeListView(QWidget* pParent) {
   pHeader->setSectionsClickable(true);
   pHeader->setHighlightSections(false);
   pHeader->setStretchLastSection(false);
-  pHeader->setSortIndicatorShown(false);
+  pHeader->setSortIndicatorShown(true);
+  pHeader->setSortIndicator(-1, Qt::AscendingOrder);  // unsorted until the first analysis
   pHeader->setMinimumSectionSize(0);  // the kind column starts at width 0
+  pList->setItemDelegateForColumn(COL_TERM, new EdgeBlankDelegate(pList));
   return pList;
-}
-
-QWidget* MakeTextPane(QWidget* pParent) {
-  auto* pText = new QTextEdit(pParent);
-  pText->setAcceptRichText(false);
-  pText->setLineWrapMode(QTextEdit::NoWrap);  // it scrolls sideways instead
-  pText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  pText->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  return pText;
 }
 
 QWidget* MakeEdit(const ControlTemplate& row, QWidget* pParent) {
@@ -62,7 +57,7 @@ QWidget* MakeWidget(const ControlTemplate& row, QWidget* pParent) {
   const QString strText = QString::fromUtf8(row.pszText);
   switch (row.nClass) {
     case ControlClass::ListView: return MakeListView(pParent);
-    case ControlClass::RichEdit: return MakeTextPane(pParent);
+    case ControlClass::RichEdit: return new TextPane(pParent);
     case ControlClass::PushButton: {
       auto* pButton = new QPushButton(strText, pParent);
       pButton->setAutoDefault(false);  // Enter presses nothing in this window
@@ -86,16 +81,9 @@ QWidget* MakeWidget(const ControlTemplate& row, QWidget* pParent) {
 
 }  // namespace
 
-QWidget* CreateControl(const ControlTemplate& row, const DialogUnits& du, QWidget* pParent) {
+QWidget* CreateControl(const ControlTemplate& row, QWidget* pParent) {
   QWidget* pWidget = MakeWidget(row, pParent);
   pWidget->setObjectName(QString::number(row.nId));
-  QRect rc = du.ToPixels(row.x, row.y, row.cx, row.cy);
-  // A combo box's template height includes its dropped-down list; the closed
-  // box is as tall as its font needs.
-  if (row.nClass == ControlClass::ComboBox) rc.setHeight(pWidget->sizeHint().height());
-  // A label is never cut short: the space to the right of every label is free.
-  if (row.nClass == ControlClass::Label) rc.setWidth(qMax(rc.width(), pWidget->sizeHint().width()));
-  pWidget->setGeometry(rc);
   if (row.nStyle & CS_DISABLED) pWidget->setEnabled(false);
   if (row.nStyle & CS_HIDDEN) pWidget->setHidden(true);
   return pWidget;

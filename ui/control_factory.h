@@ -2,14 +2,14 @@
 #pragma once
 
 #include "dialog_template.h"
-#include "dialog_units.h"
 
 class QWidget;
 
 namespace lexorin::ui {
 
-// Creates the control as a child of pParent, named by its identifier, placed
-// by its dialog-unit rectangle, hidden and disabled as the row says.
-QWidget* CreateControl(const ControlTemplate& row, const DialogUnits& du, QWidget* pParent);
+// Creates the control as a child of pParent, named by its identifier, hidden
+// and disabled as the row says. Where it stands is the layout's business
+// (dialog_layout.h).
+QWidget* CreateControl(const ControlTemplate& row, QWidget* pParent);
 
 }  // namespace lexorin::ui

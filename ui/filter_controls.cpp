@@ -58,6 +58,9 @@ void CMainDlg::RefreshList(bool bResort) {
     if (bResort) {
       m_nSortToggle[COL_LENGTH] = 1;
       if (!m_engine.m_arrFiltered.empty()) SortView(m_engine.m_arrFiltered, CompareLengthAsc);
+      ShowSortOrder(COL_LENGTH, false);
+    } else {
+      ShowSortOrder(-1, false);  // the engine's own order, no column's
     }
     m_engine.ApplyExclusions();
   }
@@ -83,6 +86,7 @@ void CMainDlg::OnChangeFreqValue() { RefreshList(false); }
 void CMainDlg::OnSelChangePriorityMode() {
   // The result of the other mode is discarded with its source text.
   m_ctlText->clear();
+  m_strSourcePath.clear();
   {
     const ViewChangeScope change(m_model);
     m_engine.Reset();

@@ -17,4 +17,9 @@ class CMainApp {
   QApplication m_app;  // its name, the executable's, is the caption of its message boxes
 };
 
+// What the application sets up before its window: the desktop entry that
+// docks and task bars match the window to, Qt's own texts in Japanese and
+// the dialog's face for Qt's own dialogs and menus.
+void PrepareApplication(QApplication* pApp);
+
 }  // namespace lexorin::ui

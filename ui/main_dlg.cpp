@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QScreen>
+#include <QWindow>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -16,12 +18,15 @@
 #include "app_icon.h"
 #include "control_factory.h"
 #include "dialog_fonts.h"
+#include "dialog_layout.h"
 #include "dialog_template.h"
 #include "dialog_units.h"
+#include "drop_highlight.h"
 #include "file_drop_filter.h"
 #include "keyboard_rules.h"
 #include "res/resource_ids.h"
 #include "sorted_combo.h"
+#include "window_placement.h"
 
 namespace lexorin::ui {
 
@@ -29,10 +34,11 @@ using namespace lexorin::res;
 
 namespace {
 
-// Smallest size of the whole window, frame included.
-constexpr QSize kMinWindowSize(636, 515);
-
+// Column widths in the template platform's pixels.
 constexpr int kColumnWidths[COL_COUNT] = {360, 0, 40, 40};
+
+// The gap between the list and the text pane below it, in pixels.
+constexpr int kListPaneGap = 2;
 
 template <typename T>
 T* Control(QWidget* pDialog, int nId) {
@@ -53,6 +59,7 @@ CMainDlg::CMainDlg(QWidget* pParent) : QDialog(pParent), m_model(m_engine) {
   DoDataExchange();
   ConnectHandlers();
   OnInitDialog();
+  FitControls();
 }
 
 CMainDlg::~CMainDlg() = default;
@@ -63,14 +70,25 @@ IUserPrompts& CMainDlg::Prompts() { return m_pPrompts ? *m_pPrompts : m_desktopP
 
 void CMainDlg::BuildControls() {
   const DialogUnits du(font());
-  resize(du.X(kDialogWidthDu), du.Y(kDialogHeightDu));
   QWidget* pPrevious = nullptr;
   for (const ControlTemplate& row : MainDialogTemplate()) {
-    QWidget* pControl = CreateControl(row, du, this);
+    QWidget* pControl = CreateControl(row, this);
+    pControl->setGeometry(du.ToPixels(row.x, row.y, row.cx, row.cy));
+    m_lstControls.push_back(pControl);
     if (pControl->focusPolicy() == Qt::NoFocus) continue;
     if (pPrevious) setTabOrder(pPrevious, pControl);
     pPrevious = pControl;
   }
+  resize(du.X(kDialogWidthDu), du.Y(kDialogHeightDu));
+}
+
+void CMainDlg::FitControls() {
+  // The combo boxes' items count, so this runs once they are filled.
+  m_sizeLayout = LayOutControls(MainDialogTemplate(), m_lstControls, DialogUnits(font()));
+  m_nTextHeight = m_ctlText->height();
+  m_nTextTopLeast = m_ctlText->y();
+  resize(m_sizeLayout.expandedTo(LeastClientSize()));
+  OnSize(width(), height());
 }
 
 void CMainDlg::DoDataExchange() {
@@ -116,12 +134,16 @@ bool CMainDlg::OnInitDialog() {
   // and file drops on any part of the window.
   qApp->installEventFilter(new KeyboardRules(this, [this] { OnCopyResults(); }));
   setAcceptDrops(true);
-  qApp->installEventFilter(new FileDropFilter(this, [this](const QStringList& lst) { OnDropFiles(lst); }));
+  auto* pDropHighlight = new DropHighlight(this);
+  qApp->installEventFilter(new FileDropFilter(
+      this, [this](const QStringList& lst) { OnDropFiles(lst); },
+      [pDropHighlight](bool bOver) { pDropHighlight->Show(bOver); }));
 
+  const DialogUnits du(font());
   QHeaderView* pHeader = m_ctlResultList->horizontalHeader();
   for (int c = 0; c < COL_COUNT; ++c) {
     pHeader->setSectionResizeMode(c, QHeaderView::Interactive);
-    pHeader->resizeSection(c, kColumnWidths[c]);
+    pHeader->resizeSection(c, du.WidthFromTemplatePixels(kColumnWidths[c]));
   }
   m_nSortToggle = {1, 1, 0, 0};
 
@@ -170,8 +192,6 @@ bool CMainDlg::OnInitDialog() {
   m_cfHighlight = QTextCharFormat();
   m_cfHighlight.setForeground(QColor(255, 0, 0));  // only the colour changes
 
-  m_bInitDone = true;
-  OnGetMinMaxInfo();
   return true;
 }
 
@@ -180,38 +200,77 @@ bool CMainDlg::OnInitDialog() {
 void CMainDlg::resizeEvent(QResizeEvent* pEvent) {
   QDialog::resizeEvent(pEvent);
   OnSize(pEvent->size().width(), pEvent->size().height());
+  OnFrameKnown();
   OnGetMinMaxInfo();
 }
 
 void CMainDlg::moveEvent(QMoveEvent* pEvent) {
   QDialog::moveEvent(pEvent);
-  OnGetMinMaxInfo();  // the frame is known only once the window manager has framed the window
+  OnFrameKnown();
+  OnGetMinMaxInfo();
 }
 
 void CMainDlg::showEvent(QShowEvent* pEvent) {
   QDialog::showEvent(pEvent);
+  if (!m_bPlaced && windowHandle()) {
+    // Shown for the first time: placed on its screen (later showings keep
+    // where the user put it). The least size follows the screen.
+    m_bPlaced = true;
+    m_bAwaitFrame = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, &CMainDlg::OnGetMinMaxInfo);
+    PlaceOnScreen();
+  }
   OnGetMinMaxInfo();
 }
 
+void CMainDlg::OnFrameKnown() {
+  if (!m_bAwaitFrame || FrameMargins().isNull()) return;
+  m_bAwaitFrame = false;
+  PlaceOnScreen();
+}
+
+void CMainDlg::PlaceOnScreen() {
+  const QScreen* pScreen = screen();
+  if (!pScreen) return;
+  const QSize sizeLeast = LeastClientSize();
+  setMinimumSize(sizeLeast);
+  setGeometry(PlaceClient(m_sizeLayout.expandedTo(sizeLeast), FrameMargins(), pScreen->availableGeometry()));
+}
+
 void CMainDlg::OnSize(int cx, int cy) {
-  if (!m_ctlText || !m_ctlResultList) return;
+  if (!m_ctlText || !m_ctlResultList || m_nTextHeight <= 0) return;
   // The text pane keeps its height, sits on the bottom edge and reaches the
   // right edge; the list keeps its width and ends 2 pixels above the pane.
+  // Only a screen too small for the whole dialog makes the window shorter
+  // than the option controls and the pane together: then the pane gets what
+  // is left below the controls rather than covering them. (An empty client
+  // area is a minimised window, which changes nothing.)
+  int nTextHeight = m_nTextHeight;
+  if (cy > 0 && cy < m_nTextTopLeast + m_nTextHeight) nTextHeight = qMax(0, cy - m_nTextTopLeast);
   const QRect rcText = m_ctlText->geometry();
-  const int nTextHeight = rcText.height();
   m_ctlText->setGeometry(rcText.left(), cy - nTextHeight, qMax(0, cx - rcText.left()), nTextHeight);
   const QRect rcList = m_ctlResultList->geometry();
   m_ctlResultList->setGeometry(rcList.left(), rcList.top(), rcList.width(),
-                               qMax(0, cy - nTextHeight - 2 - rcList.top()));
+                               qMax(0, cy - nTextHeight - kListPaneGap - rcList.top()));
+}
+
+QMargins CMainDlg::FrameMargins() const {
+  // Known once the window manager has framed the window; none before.
+  const QWindow* pWindow = windowHandle();
+  return pWindow && pWindow->isVisible() ? pWindow->frameMargins() : QMargins();
+}
+
+QSize CMainDlg::LeastClientSize() const {
+  const QScreen* pScreen = screen();
+  const QSize sizeAvailable = pScreen ? pScreen->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  return lexorin::ui::LeastClientSize(DialogUnits(font()).FromTemplatePixels(kMinWindowTemplatePx), m_sizeLayout, FrameMargins(),
+                                      sizeAvailable);
 }
 
 void CMainDlg::OnGetMinMaxInfo() {
-  if (!m_bInitDone) return;
-  // Qt limits the client area; the frame the window manager adds (none on a
-  // bare X server) is subtracted so that the whole window stays 636 x 515.
-  const QSize frame = isWindow() && isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
-  const QSize minimum = (kMinWindowSize - frame).expandedTo(QSize(0, 0));
-  if (minimumSize() != minimum) setMinimumSize(minimum);
+  if (m_sizeLayout.isEmpty()) return;
+  const QSize sizeLeast = LeastClientSize();
+  if (minimumSize() != sizeLeast) setMinimumSize(sizeLeast);
 }
 
 }  // namespace lexorin::ui

@@ -5,8 +5,11 @@
 #include <QDialog>
 #include <QTextCharFormat>
 
+#include <QMargins>
+
 #include <array>
 #include <string>
+#include <vector>
 
 #include "result_list_model.h"
 #include "term_engine.h"
@@ -99,17 +102,40 @@ class CMainDlg : public QDialog {
 
  private:
   void BuildControls();
+  void FitControls();
+  QMargins FrameMargins() const;
+  QSize LeastClientSize() const;
+  void PlaceOnScreen();
+  void OnFrameKnown();
   void DoDataExchange();
   void ConnectHandlers();
   void SetStatus(int nFirstSelected);
+  // The header's sort indicator: the column the list is sorted by and
+  // whether in reverse; column -1 for none.
+  void ShowSortOrder(int nColumn, bool bReverse);
   int FirstSelectedRow() const;
   void ShowContextText(int nRow);
+  QString SuggestedExportPath() const;
   IUserPrompts& Prompts();
 
   ResultListModel m_model;
   DesktopPrompts m_desktopPrompts;
   IUserPrompts* m_pPrompts = nullptr;
-  bool m_bInitDone = false;
+
+  // The file the current result was read from; empty for the pane's text.
+  QString m_strSourcePath;
+
+  // Every control, in template order.
+  std::vector<QWidget*> m_lstControls;
+  // The client size the fitted controls take, and the text pane's own
+  // height and least top (the option controls end above it).
+  QSize m_sizeLayout;
+  int m_nTextHeight = 0;
+  int m_nTextTopLeast = 0;
+  // Until the window manager has framed the window, its frame is unknown
+  // and the window is placed once more when it becomes known.
+  bool m_bPlaced = false;
+  bool m_bAwaitFrame = false;
 };
 
 }  // namespace lexorin::ui

@@ -1,4 +1,5 @@
 // The result list's handlers: column sorting and the selection display.
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTableView>
@@ -17,7 +18,9 @@ namespace lexorin::ui {
 
 void CMainDlg::OnColumnClickResultList(int nColumn) {
   if (nColumn < 0 || nColumn >= COL_COUNT) return;
+  const bool bReverse = m_nSortToggle[static_cast<size_t>(nColumn)] != 0;
   SortByColumn(m_engine.m_arrFiltered, nColumn);
+  ShowSortOrder(nColumn, bReverse);
   m_engine.ApplyExclusions();
   // Same rows, other entries: the row count, the selected row numbers, the
   // status and the text pane stay as they are.
@@ -29,6 +32,11 @@ void CMainDlg::SortByColumn(TermView& view, int nColumn) {
   m_nSortToggle[static_cast<size_t>(nColumn)] = nOld == 0 ? 1 : 0;
   if (view.empty()) return;
   SortView(view, ColumnComparator(nColumn, nOld != 0));
+}
+
+void CMainDlg::ShowSortOrder(int nColumn, bool bReverse) {
+  // Every column's base order is ascending by its own key.
+  m_ctlResultList->horizontalHeader()->setSortIndicator(nColumn, bReverse ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 int CMainDlg::FirstSelectedRow() const {

@@ -12,8 +12,13 @@ namespace lexorin::ui {
 enum class MessageIcon { None, Warning };
 
 struct SaveRequest {
-  QString strDefaultSuffix;   // added when the user types none
-  QString strInitialName;     // shown in the name box at first
+  QString strDefaultSuffix;  // added when the user types none
+  // The initial file name. One with wildcards ("*.csv") picks the name
+  // filter it belongs to, as on the platform the dialog was designed for,
+  // and the name box starts with strSuggestedPath's name instead (in its
+  // folder), or empty.
+  QString strInitialName;
+  QString strSuggestedPath;
   QStringList lstNameFilters;
 };
 
@@ -35,5 +40,9 @@ class DesktopPrompts : public IUserPrompts {
 
 // Name filters for a file dialog from a "description|pattern|...||" list.
 QStringList NameFiltersFromPairs(const QString& strPairs);
+
+// The first of the name filters whose patterns hold strPattern, or an
+// empty string.
+QString NameFilterFor(const QStringList& lstFilters, const QString& strPattern);
 
 }  // namespace lexorin::ui

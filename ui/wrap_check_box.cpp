@@ -6,27 +6,37 @@
 
 namespace lexorin::ui {
 
-void WrapCheckBox::paintEvent(QPaintEvent*) {
-  QStylePainter painter(this);
+QRect WrapCheckBox::IndicatorRect() const {
   QStyleOptionButton opt;
   initStyleOption(&opt);
-  const QString strText = opt.text;
-  opt.text.clear();
   // The indicator sits beside the first line of text.
-  const int nLine = fontMetrics().height();
-  QStyleOptionButton indicator = opt;
-  indicator.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
-  indicator.rect.moveTop(qMax(0, (nLine - indicator.rect.height()) / 2));
+  QRect rc = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+  rc.moveTop(qMax(0, (fontMetrics().height() - rc.height()) / 2));
+  return rc;
+}
+
+QRect WrapCheckBox::TextRect() const {
+  QStyleOptionButton opt;
+  initStyleOption(&opt);
+  const int nLeft = IndicatorRect().right() + 1 + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opt, this);
+  return QRect(nLeft, 0, width() - nLeft, height());
+}
+
+void WrapCheckBox::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton indicator;
+  initStyleOption(&indicator);
+  indicator.text.clear();
+  indicator.rect = IndicatorRect();
   painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
 
-  const int nTextLeft = indicator.rect.right() + 1 + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opt, this);
-  const QRect rcText(nTextLeft, 0, width() - nTextLeft, height());
+  const QRect rcText = TextRect();
   painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-  painter.drawText(rcText, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, strText);
+  painter.drawText(rcText, kTextFlags, text());
   if (hasFocus()) {
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
-    focus.rect = painter.boundingRect(rcText, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, strText);
+    focus.rect = painter.boundingRect(rcText, kTextFlags, text());
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
   }
 }

@@ -12,9 +12,17 @@ class WrapCheckBox : public QCheckBox {
  public:
   using QCheckBox::QCheckBox;
 
+  static constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+  // Where the text is drawn: right of the indicator, down to the bottom.
+  QRect TextRect() const;
+
  protected:
   void paintEvent(QPaintEvent* pEvent) override;
   bool hitButton(const QPoint& pos) const override;
+
+ private:
+  QRect IndicatorRect() const;
 };
 
 }  // namespace lexorin::ui

@@ -7,13 +7,19 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTextBlock>
+
+#include <algorithm>
+#include <memory>
 
 #include "dialog_fixture.h"
 #include "dialog_fonts.h"
 #include "dialog_template.h"
 #include "dialog_units.h"
+#include "main_app.h"
+#include "text_pane_menu.h"
 
 using namespace lexorin::ui;
 using namespace lexorin::ui::test;
@@ -23,23 +29,37 @@ class MainDlgTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void comboBoxes_data();
   void comboBoxes();
   void controlStates_data();
   void controlStates();
   void titleIconAndStatus();
-  void controlsFollowTheTemplate();
+  void controlsKeepTheTemplateArrangement();
   void listColumns();
   void fontsAreJapaneseFaces();
   void textPaneIsCentred();
   void windowCannotShrinkBelowMinimum();
+  void smallScreenShortensOnlyThePane();
   void resizeMovesOnlyTextPaneAndList();
   void minimiseAndRestoreKeepLayout();
   void enterAndEscapeAreDropped_data();
   void enterAndEscapeAreDropped();
   void ctrlCNeverReachesEditsOrTextPane_data();
   void ctrlCNeverReachesEditsOrTextPane();
+  void tabWalksTheTemplateOrder_data();
+  void tabWalksTheTemplateOrder();
+  void textPaneMenuOffersWhatWorks();
 };
+
+void MainDlgTest::initTestCase() {
+  PrepareApplication(qApp);
+  QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.lexorin.Lexorin"));
+  // Qt's own texts speak Japanese (Debian's Qt translations are installed).
+  QCOMPARE(QApplication::translate("QWidgetTextControl", "Select All"), QStringLiteral("すべてを選択"));
+  QCOMPARE(QApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("フォルダ"));
+  QCOMPARE(QFontInfo(QApplication::font()).family(), FirstInstalledFamily(DialogFontFamilies()));
+}
 
 void MainDlgTest::comboBoxes_data() {
   QTest::addColumn<int>("id");
@@ -126,23 +146,41 @@ void MainDlgTest::titleIconAndStatus() {
   QCOMPARE(QApplication::focusWidget(), dlg->m_ctlResultList);
 }
 
-void MainDlgTest::controlsFollowTheTemplate() {
-  // Before the window is shown, every control stands where the template puts
-  // it, in pixels of the dialog font's units.
+void MainDlgTest::controlsKeepTheTemplateArrangement() {
+  // Every control stands where the template puts it, in pixels of the
+  // dialog font's units, or right of or below that where it or a control
+  // before it had to grow; none is smaller than its template box; controls
+  // left of or above one another in the template still are.
   CMainDlg dlg;
   const DialogUnits du(dlg.font());
-  QVERIFY(du.BaseX() > 0 && du.BaseY() > 0);
+  QCOMPARE(du.BaseY(), QFontInfo(dlg.font()).pixelSize());
+  struct Placed {
+    QRect rcTemplate, rcNow;
+  };
+  QList<Placed> lstPlaced;
   QList<QWidget*> lstExpectedOrder;
+  QWidget* pPane = nullptr;
   for (const ControlTemplate& row : MainDialogTemplate()) {
-    if (row.nId == IDC_STATIC) continue;
+    if (row.nId == IDC_STATIC || (row.nStyle & CS_HIDDEN)) continue;
     QWidget* p = ControlById<QWidget>(&dlg, row.nId);
     QVERIFY2(p, qPrintable(QString::number(row.nId)));
-    const QRect rcExpected = du.ToPixels(row.x, row.y, row.cx, row.cy);
-    QCOMPARE(p->pos(), rcExpected.topLeft());
-    QCOMPARE(p->width(), rcExpected.width());
-    if (row.nClass != ControlClass::ComboBox) QCOMPARE(p->height(), rcExpected.height());
+    const int nHeightDu = row.nClass == ControlClass::ComboBox ? 12 : row.cy;  // a closed box
+    const QRect rcTemplate = du.ToPixels(row.x, row.y, row.cx, nHeightDu);
+    QVERIFY2(p->x() >= rcTemplate.x() && p->y() >= rcTemplate.y(), qPrintable(QString::number(row.nId)));
+    QVERIFY2(p->width() >= rcTemplate.width(), qPrintable(QString::number(row.nId)));
+    if (row.nClass != ControlClass::ListView) QVERIFY(p->height() >= rcTemplate.height());
+    if (row.nClass == ControlClass::RichEdit) pPane = p;
+    lstPlaced.push_back({rcTemplate, p->geometry()});
     if (p->focusPolicy() & Qt::TabFocus) lstExpectedOrder << p;
   }
+  for (const Placed& a : lstPlaced)
+    for (const Placed& b : lstPlaced) {
+      if (a.rcTemplate.right() < b.rcTemplate.left()) QVERIFY(a.rcNow.right() < b.rcNow.left());
+      if (a.rcTemplate.bottom() < b.rcTemplate.top()) QVERIFY(a.rcNow.bottom() < b.rcNow.top());
+    }
+  // The list keeps its template width; the text pane its template height.
+  QCOMPARE(dlg.m_ctlResultList->width(), du.X(266));
+  QCOMPARE(pPane->height(), du.Y(106));
   // Tab order is template order.
   QList<QWidget*> lstTabOrder;
   QWidget* p = lstExpectedOrder.first();
@@ -151,7 +189,6 @@ void MainDlgTest::controlsFollowTheTemplate() {
     p = p->nextInFocusChain();
   } while (p != lstExpectedOrder.first() && lstTabOrder.size() < lstExpectedOrder.size());
   QCOMPARE(lstTabOrder, lstExpectedOrder);
-  QCOMPARE(dlg.size().width(), qMax(du.X(kDialogWidthDu), 636));
 }
 
 void MainDlgTest::listColumns() {
@@ -162,7 +199,7 @@ void MainDlgTest::listColumns() {
   QCOMPARE(dlg.m_ctlResultList->model()->columnCount(), 4);
   for (int c = 0; c < 4; ++c) {
     QCOMPARE(dlg.m_ctlResultList->model()->headerData(c, Qt::Horizontal).toString(), lstTitles[c]);
-    QCOMPARE(pHeader->sectionSize(c), kWidths[c]);
+    QCOMPARE(pHeader->sectionSize(c), DialogUnits(dlg.font()).WidthFromTemplatePixels(kWidths[c]));
     QVERIFY(!pHeader->isSectionHidden(c));  // the kind column can be dragged open
   }
   QVERIFY(pHeader->sectionsClickable());
@@ -204,12 +241,39 @@ void MainDlgTest::textPaneIsCentred() {
 void MainDlgTest::windowCannotShrinkBelowMinimum() {
   ShownDialog dlg;
   QVERIFY(dlg.ok);
+  const QSize sizeOpened = dlg->size();
   dlg->resize(200, 150);
-  QTRY_VERIFY(dlg->frameGeometry().width() >= 636);
-  QVERIFY(dlg->frameGeometry().height() >= 515);
-  // The limit is the whole window, frame included.
+  QTRY_COMPARE(dlg->size(), dlg->minimumSize());
+  // The whole window, frame included, is at least the template platform's
+  // 636 x 515 pixels, in this font's units: the same on a 96 dpi screen.
   const QSize frame = dlg->frameGeometry().size() - dlg->geometry().size();
-  QCOMPARE(dlg->minimumSize() + frame, QSize(636, 515));
+  const QSize sizeLeast = DialogUnits(dlg->font()).FromTemplatePixels(QSize(636, 515));
+  QCOMPARE(sizeLeast, QSize(636, 515));
+  QVERIFY(dlg->width() + frame.width() >= sizeLeast.width());
+  QVERIFY(dlg->height() + frame.height() >= sizeLeast.height());
+  // The option controls stay above the text pane: the window cannot be
+  // made shorter than it opens.
+  QCOMPARE(dlg->height(), sizeOpened.height());
+  QVERIFY(dlg->m_ctlText->y() > dlg->m_ctlOutputOption->geometry().bottom());
+}
+
+void MainDlgTest::smallScreenShortensOnlyThePane() {
+  // A window shorter than the option controls and the pane together (only
+  // on a screen too small for the dialog) keeps the controls whole and
+  // gives the pane what is left below them.
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  const int nTextTop = dlg->m_ctlText->y();
+  const int nTextHeight = dlg->m_ctlText->height();
+  const int nStatusBottom = dlg->m_ctlStatus->geometry().bottom();
+  dlg->OnSize(dlg->width(), dlg->height() - nTextHeight / 2);
+  QCOMPARE(dlg->m_ctlText->y(), nTextTop);
+  QCOMPARE(dlg->m_ctlText->height(), nTextHeight - nTextHeight / 2);
+  QCOMPARE(dlg->m_ctlResultList->geometry().bottom(), nTextTop - 3);
+  QVERIFY(dlg->m_ctlText->y() > nStatusBottom);
+  // Room again: the pane has its own height back.
+  dlg->OnSize(dlg->width(), dlg->height());
+  QCOMPARE(dlg->m_ctlText->height(), nTextHeight);
 }
 
 void MainDlgTest::resizeMovesOnlyTextPaneAndList() {
@@ -221,7 +285,7 @@ void MainDlgTest::resizeMovesOnlyTextPaneAndList() {
   const QRect rcList = pList->geometry();
   QMap<QWidget*, QRect> others;
   for (QWidget* p : dlg->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (p != pText && p != pList) others[p] = p->geometry();
+    if (p != pText && p != pList && p->isVisible()) others[p] = p->geometry();
 
   for (const QSize& grow : {QSize(150, 90), QSize(40, 300), QSize(0, 0)}) {
     const QSize target = dlg->size() + grow;
@@ -316,6 +380,78 @@ void MainDlgTest::ctrlCNeverReachesEditsOrTextPane() {
   QApplication::processEvents();
 
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+void MainDlgTest::tabWalksTheTemplateOrder_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<bool>("forward");
+  QTest::addColumn<bool>("round");  // all the way round, or only out of the pane
+  QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << true << true;
+  QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << false << true;
+  // Ctrl+Tab, which would type a TAB in the pane, leaves it too.
+  QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << true << false;
+  QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << false
+                                  << false;
+}
+
+void MainDlgTest::tabWalksTheTemplateOrder() {
+  // From the text pane round the whole window and back into the pane,
+  // through every control that takes the focus, in template order (or in
+  // reverse); no TAB is typed into the text.
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(bool, forward);
+  QFETCH(bool, round);
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  QList<QWidget*> lstOrder;
+  for (const ControlTemplate& row : MainDialogTemplate()) {
+    QWidget* p = row.nId == IDC_STATIC ? nullptr : ControlById<QWidget>(dlg.pDlg.get(), row.nId);
+    if (p && p->isVisible() && p->isEnabled() && (p->focusPolicy() & Qt::TabFocus)) lstOrder << p;
+  }
+  QVERIFY(lstOrder.contains(dlg->m_ctlFilterText) && !lstOrder.contains(dlg->m_ctlFreqValue));
+  if (!forward) std::reverse(lstOrder.begin(), lstOrder.end());
+  std::rotate(lstOrder.begin(), lstOrder.begin() + lstOrder.indexOf(dlg->m_ctlText) + 1, lstOrder.end());
+  if (!round) lstOrder = lstOrder.mid(0, 1);
+
+  dlg->m_ctlText->setPlainText(QStringLiteral("形態素解析"));
+  dlg->m_ctlText->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), dlg->m_ctlText);
+  QList<QWidget*> lstVisited;
+  for (int i = 0; i < lstOrder.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    lstVisited << QApplication::focusWidget();
+  }
+  QCOMPARE(lstVisited, lstOrder);
+  QCOMPARE(dlg->PaneText(), QStringLiteral("形態素解析"));
+}
+
+void MainDlgTest::textPaneMenuOffersWhatWorks() {
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  dlg->m_ctlText->setPlainText(QStringLiteral("形態素解析"));
+  dlg->m_ctlText->selectAll();
+  const std::unique_ptr<QMenu> pMenu(CreateTextPaneMenu(dlg->m_ctlText, QPoint(4, 4)));
+  QAction* pCopy = nullptr;
+  int nItems = 0;
+  for (QAction* pAction : pMenu->actions()) {
+    if (pAction->isSeparator()) continue;
+    ++nItems;
+    // Japanese, as the window; no Ctrl+C beside any item, as Ctrl+C copies
+    // the list's rows here.
+    const QString strText = pAction->text();
+    QVERIFY2(std::any_of(strText.begin(), strText.end(), [](QChar ch) { return ch.unicode() >= 0x3000; }),
+             qPrintable(strText));
+    QVERIFY2(!strText.contains(QStringLiteral("Ctrl+C")), qPrintable(strText));
+    if (pAction->objectName() == QStringLiteral("edit-copy")) pCopy = pAction;
+  }
+  QVERIFY(nItems >= 5);
+  // Copy itself works from the menu.
+  QVERIFY(pCopy && pCopy->isEnabled());
+  QApplication::clipboard()->clear();
+  pCopy->trigger();
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("形態素解析"));
 }
 
 QTEST_MAIN(MainDlgTest)

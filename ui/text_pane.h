@@ -1,0 +1,25 @@
+// The text pane: a rich-text edit that takes plain text only, leaves Tab to
+// moving the focus, shows a pasted book at once and offers the context menu
+// of text_pane_menu.h.
+#pragma once
+
+#include <QTextEdit>
+
+namespace lexorin::ui {
+
+class TextPane : public QTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit TextPane(QWidget* pParent = nullptr);
+
+ protected:
+  bool event(QEvent* pEvent) override;
+  void contextMenuEvent(QContextMenuEvent* pEvent) override;
+  void insertFromMimeData(const QMimeData* pSource) override;
+
+ private:
+  bool ReplacesWholeText() const;
+};
+
+}  // namespace lexorin::ui

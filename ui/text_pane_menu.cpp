@@ -1,0 +1,21 @@
+#include "text_pane_menu.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QTextEdit>
+
+namespace lexorin::ui {
+
+QMenu* CreateTextPaneMenu(QTextEdit* pPane, const QPoint& pos) {
+  QMenu* pMenu = pPane->createStandardContextMenu(pos);
+  // An item shows its shortcut after a TAB in its text.
+  const QString strCopyKey = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+  for (QAction* pAction : pMenu->actions()) {
+    const qsizetype nTab = pAction->text().indexOf(u'\t');
+    if (nTab >= 0 && pAction->text().mid(nTab + 1) == strCopyKey) pAction->setText(pAction->text().left(nTab));
+  }
+  return pMenu;
+}
+
+}  // namespace lexorin::ui
