@@ -4,14 +4,24 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTimer>
 #include <QUrl>
+
+#include <functional>
 
 #include <csignal>
 #include <sys/resource.h>
 
 #include "dialog_fixture.h"
+#include "drop_highlight.h"
+#include "main_app.h"
 #include "messages.h"
 #include "qt_text.h"
 
@@ -57,12 +67,31 @@ void DropFiles(QWidget* pTarget, const QStringList& lstPaths) {
   QCoreApplication::sendPostedEvents();  // the drop command runs after the drop
 }
 
+// Calls fn with the first visible window of type T once one shows, from
+// within the modal loop the caller then enters.
+template <typename T>
+void WhenShown(std::function<void(T*)> fn) {
+  auto* pTimer = new QTimer;
+  pTimer->setInterval(20);
+  QObject::connect(pTimer, &QTimer::timeout, [pTimer, fn] {
+    for (QWidget* p : QApplication::topLevelWidgets())
+      if (auto* pWindow = qobject_cast<T*>(p); pWindow && pWindow->isVisible()) {
+        pTimer->stop();
+        pTimer->deleteLater();
+        fn(pWindow);
+        return;
+      }
+  });
+  pTimer->start();
+}
+
 }  // namespace
 
 class CommandsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { PrepareApplication(qApp); }  // as the program: Qt's texts in Japanese
   void dropFiles_data();
   void dropFiles();
   void dropOnlyReadsFirstFile();
@@ -74,6 +103,12 @@ class CommandsTest : public QObject {
   void copyNeedsListFocus();
   void copyTakesRowsInListOrder();
   void copyWithoutSelectionEmptiesClipboard();
+  void exportSuggestsDroppedFileName();
+  void saveDialog_data();
+  void saveDialog();
+  void dragOverWindowShowsHighlight();
+  void pasteReplacesOrInserts_data();
+  void pasteReplacesOrInserts();
 
  private:
   QTemporaryDir m_dir;
@@ -296,6 +331,162 @@ void CommandsTest::copyWithoutSelectionEmptiesClipboard() {
   dlg->m_ctlResultList->clearSelection();
   dlg->OnCopyResults();
   QCOMPARE(QApplication::clipboard()->text(), QString());
+}
+
+void CommandsTest::exportSuggestsDroppedFileName() {
+  // The save dialog's name starts with the dropped file's name with .csv,
+  // in its folder; for the pane's text, or after a refused file, empty.
+  const QString strPath = m_dir.filePath(QStringLiteral("取扱説明書.v2.txt"));
+  QVERIFY(WriteFile(strPath, Utf16LeWithMark(kFixtureText)));
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  DropFiles(dlg->m_ctlText, {strPath});
+  dlg->OnExportCsv();
+  QCOMPARE(dlg.prompts.m_lastRequest.strInitialName, QStringLiteral("*.csv"));
+  QCOMPARE(dlg.prompts.m_lastRequest.strSuggestedPath, m_dir.filePath(QStringLiteral("取扱説明書.v2.csv")));
+  Analyze(*dlg, kFixtureText);
+  dlg->OnExportCsv();
+  QCOMPARE(dlg.prompts.m_lastRequest.strSuggestedPath, QString());
+  DropFiles(dlg->m_ctlText, {m_dir.filePath(QStringLiteral("missing.txt"))});
+  dlg->OnExportCsv();
+  QCOMPARE(dlg.prompts.m_lastRequest.strSuggestedPath, QString());
+  QCOMPARE(dlg.prompts.m_nSaveDialogs, 3);
+}
+
+void CommandsTest::saveDialog_data() {
+  QTest::addColumn<QString>("suggested");  // file name in the test folder, or none
+  QTest::addColumn<QString>("typed");      // what the user types into the name box, or nothing
+  QTest::addColumn<bool>("exists");        // the file chosen exists already
+  QTest::addColumn<bool>("replace");       // the answer to the overwrite question
+  QTest::addColumn<QString>("chosen");     // the path the dialog gives, in the test folder
+  QTest::newRow("nothing suggested, .csv added") << "" << "terms" << false << false << "terms.csv";
+  QTest::newRow("an extension typed stays") << "" << "terms.txt" << false << false << "terms.txt";
+  QTest::newRow("the suggestion taken") << "manual.csv" << "" << false << false << "manual.csv";
+  QTest::newRow("overwrite confirmed") << "" << "old" << true << true << "old.csv";
+  QTest::newRow("overwrite declined") << "" << "old" << true << false << "";
+}
+
+void CommandsTest::saveDialog() {
+  // Qt's own save dialog as the program shows it: "*.csv" picks the filter,
+  // the name box starts empty or with the suggestion, a name without an
+  // extension gets .csv, and an existing file is replaced only when the
+  // user says so.
+  QFETCH(QString, suggested);
+  QFETCH(QString, typed);
+  QFETCH(bool, exists);
+  QFETCH(bool, replace);
+  QFETCH(QString, chosen);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  if (exists) QVERIFY(WriteFile(dir.filePath(QStringLiteral("old.csv")), "x"));
+  SaveRequest request;
+  request.strDefaultSuffix = QStringLiteral("csv");
+  request.strInitialName = QStringLiteral("*.csv");
+  request.strSuggestedPath = suggested.isEmpty() ? QString() : dir.filePath(suggested);
+  request.lstNameFilters = NameFiltersFromPairs(QStringLiteral("タブ区切りテキスト (*.csv)|*.csv|All Files (*.*)|*.*||"));
+
+  QString strFilter, strNameAtFirst, strQuestion;
+  WhenShown<QFileDialog>([&](QFileDialog* pDialog) {
+    strFilter = pDialog->selectedNameFilter();
+    auto* pName = pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(pName);
+    strNameAtFirst = pName->text();
+    if (!typed.isEmpty()) pName->setText(dir.filePath(typed));
+    if (exists)
+      WhenShown<QMessageBox>([&, pDialog](QMessageBox* pBox) {
+        strQuestion = pBox->text();
+        pBox->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+        if (!replace) QTimer::singleShot(0, pDialog, &QFileDialog::reject);  // the user gives up
+      });
+    // The user presses 保存.
+    auto* pButtons = pDialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QVERIFY(pButtons && pButtons->button(QDialogButtonBox::Save));
+    pButtons->button(QDialogButtonBox::Save)->click();
+  });
+  DesktopPrompts prompts;
+  const QString strPath = prompts.AskSavePath(nullptr, request);
+
+  QCOMPARE(strFilter, QStringLiteral("タブ区切りテキスト (*.csv)"));
+  QCOMPARE(strNameAtFirst, suggested);
+  QCOMPARE(strPath, chosen.isEmpty() ? QString() : dir.filePath(chosen));
+  if (exists) {
+    // Asked, in Japanese, naming the file.
+    QVERIFY2(strQuestion.contains(QStringLiteral("old.csv")) && strQuestion.contains(QStringLiteral("置き換え")),
+             qPrintable(strQuestion));
+  }
+}
+
+void CommandsTest::dragOverWindowShowsHighlight() {
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  auto* pHighlight = dlg->findChild<DropHighlight*>();
+  QVERIFY(pHighlight && !pHighlight->isVisible());
+  QMimeData files;
+  files.setUrls({QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("a.txt")))});
+  const QPoint pt = dlg->m_ctlFilterText->rect().center();
+  auto send = [&](QWidget* pTarget, QEvent::Type nType, QMimeData* pMime) {
+    if (nType == QEvent::DragLeave) {
+      QDragLeaveEvent leave;
+      QApplication::sendEvent(pTarget, &leave);
+    } else {
+      QDragEnterEvent enter(pt, Qt::CopyAction, pMime, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(pTarget, &enter);
+    }
+  };
+  // Over a control: the whole window is highlighted, on top of everything.
+  send(dlg->m_ctlFilterText, QEvent::DragEnter, &files);
+  QVERIFY(pHighlight->isVisible());
+  QCOMPARE(pHighlight->geometry(), dlg->rect());
+  QCOMPARE(dlg->childAt(dlg->m_ctlFilterText->geometry().center()), dlg->m_ctlFilterText);  // clicks go through
+  // Gone once the files leave the window, or are dropped.
+  send(dlg->m_ctlFilterText, QEvent::DragLeave, nullptr);
+  QVERIFY(!pHighlight->isVisible());
+  DropFiles(dlg->m_ctlResultList->viewport(), {m_dir.filePath(QStringLiteral("a.txt"))});
+  QVERIFY(!pHighlight->isVisible());
+  // Dragged text is no file: nothing to show.
+  QMimeData text;
+  text.setText(QStringLiteral("形態素解析"));
+  send(dlg->m_ctlText->viewport(), QEvent::DragEnter, &text);
+  QVERIFY(!pHighlight->isVisible());
+}
+
+void CommandsTest::pasteReplacesOrInserts_data() {
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<int>("selStart");
+  QTest::addColumn<int>("selEnd");  // -1: to the end
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("after");
+  QString strBook;
+  for (int i = 0; i < 20000; ++i) strBook += QStringLiteral("形態素解析の手順を述べる。\n");
+  QTest::newRow("into the empty pane") << "" << 0 << 0 << "一行目\n二行目" << "一行目\n二行目";
+  QTest::newRow("a book into the empty pane") << "" << 0 << 0 << strBook << strBook;
+  QTest::newRow("over all of the text") << "古い文\n二行目" << 0 << -1 << "新しい文" << "新しい文";
+  QTest::newRow("at the caret") << "前後" << 1 << 1 << "中" << "前中後";
+  QTest::newRow("over part of the text") << "前後文" << 1 << 2 << "中\n次" << "前中\n次文";
+  QTest::newRow("CR LF line ends") << "" << 0 << 0 << "一\r\n二" << "一\n二";
+}
+
+void CommandsTest::pasteReplacesOrInserts() {
+  QFETCH(QString, before);
+  QFETCH(int, selStart);
+  QFETCH(int, selEnd);
+  QFETCH(QString, pasted);
+  QFETCH(QString, after);
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  dlg->m_ctlText->setPlainText(before);
+  QTextCursor cursor(dlg->m_ctlText->document());
+  cursor.setPosition(selStart);
+  cursor.setPosition(selEnd < 0 ? dlg->m_ctlText->document()->characterCount() - 1 : selEnd, QTextCursor::KeepAnchor);
+  dlg->m_ctlText->setTextCursor(cursor);
+  QApplication::clipboard()->setText(pasted);
+  dlg->m_ctlText->setFocus();
+  QTest::keyClick(dlg->m_ctlText, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(dlg->PaneText(), after);
+  // Still centred, and analysed as it stands.
+  QCOMPARE(dlg->m_ctlText->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  dlg->OnAnalyze();
+  QCOMPARE(ToQString(dlg->m_engine.m_strSource), after);
 }
 
 QTEST_MAIN(CommandsTest)

@@ -1,15 +1,24 @@
 // The result list after an analysis: cells, column sorting, row colours and
 // the selection display in the status and the text pane.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <QPainter>
+#include <QStandardItemModel>
+
 #include "dialog_fixture.h"
+#include "edge_blank_delegate.h"
+#include "qt_text.h"
 #include "result_list_model.h"
 
 using namespace lexorin::ui;
 using namespace lexorin::ui::test;
+
+Q_DECLARE_METATYPE(Qt::SortOrder)
 
 class ResultListTest : public QObject {
   Q_OBJECT
@@ -20,6 +29,10 @@ class ResultListTest : public QObject {
   void cellTexts();
   void columnClicksSort_data();
   void columnClicksSort();
+  void sortIndicatorFollowsEveryOrder();
+  void edgeBlankMarks_data();
+  void edgeBlankMarks();
+  void edgeBlanksShowInTheList();
   void kindColumnSortsByKind();
   void sortKeepsSelectionStatusAndPane();
   void emptyListSortFlipsToggleOnly();
@@ -76,21 +89,25 @@ void ResultListTest::cellTexts() {
 void ResultListTest::columnClicksSort_data() {
   QTest::addColumn<QList<int>>("clicks");
   QTest::addColumn<QStringList>("terms");
+  QTest::addColumn<Qt::SortOrder>("indicated");  // on the last column clicked
   QTest::newRow("length: first click after analysis is descending")
-      << QList<int>{COL_LENGTH} << QStringList{"データベース", "プログラム", "全文検索", "文字列", "形態素", "テスト"};
+      << QList<int>{COL_LENGTH} << QStringList{"データベース", "プログラム", "全文検索", "文字列", "形態素", "テスト"}
+      << Qt::DescendingOrder;
   QTest::newRow("length twice: ascending, then text ascending")
       << QList<int>{COL_LENGTH, COL_LENGTH}
-      << QStringList{"テスト", "形態素", "文字列", "全文検索", "プログラム", "データベース"};
+      << QStringList{"テスト", "形態素", "文字列", "全文検索", "プログラム", "データベース"} << Qt::AscendingOrder;
   QTest::newRow("frequency: ascending, longer first, then text")
-      << QList<int>{COL_FREQ} << QStringList{"プログラム", "全文検索", "形態素", "文字列", "データベース", "テスト"};
+      << QList<int>{COL_FREQ} << QStringList{"プログラム", "全文検索", "形態素", "文字列", "データベース", "テスト"}
+      << Qt::AscendingOrder;
   QTest::newRow("frequency twice: descending, shorter first, then text descending")
       << QList<int>{COL_FREQ, COL_FREQ}
-      << QStringList{"テスト", "データベース", "文字列", "形態素", "全文検索", "プログラム"};
+      << QStringList{"テスト", "データベース", "文字列", "形態素", "全文検索", "プログラム"} << Qt::DescendingOrder;
   QTest::newRow("term: first click is descending by code unit")
-      << QList<int>{COL_TERM} << QStringList{"文字列", "形態素", "全文検索", "プログラム", "データベース", "テスト"};
+      << QList<int>{COL_TERM} << QStringList{"文字列", "形態素", "全文検索", "プログラム", "データベース", "テスト"}
+      << Qt::DescendingOrder;
   QTest::newRow("term twice: ascending")
       << QList<int>{COL_TERM, COL_TERM}
-      << QStringList{"テスト", "データベース", "プログラム", "全文検索", "形態素", "文字列"};
+      << QStringList{"テスト", "データベース", "プログラム", "全文検索", "形態素", "文字列"} << Qt::AscendingOrder;
 }
 
 void ResultListTest::columnClicksSort() {
@@ -107,6 +124,86 @@ void ResultListTest::columnClicksSort() {
   }
   QCOMPARE(Column(*dlg, COL_TERM), terms);
   QCOMPARE(dlg->m_ctlResultList->model()->rowCount(), 6);
+  QFETCH(Qt::SortOrder, indicated);
+  QVERIFY(pHeader->isSortIndicatorShown());
+  QCOMPARE(pHeader->sortIndicatorSection(), clicks.last());
+  QCOMPARE(pHeader->sortIndicatorOrder(), indicated);
+}
+
+void ResultListTest::sortIndicatorFollowsEveryOrder() {
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  QHeaderView* pHeader = dlg->m_ctlResultList->horizontalHeader();
+  auto indicated = [pHeader] { return std::pair(pHeader->sortIndicatorSection(), pHeader->sortIndicatorOrder()); };
+  QCOMPARE(pHeader->sortIndicatorSection(), -1);  // nothing sorted yet
+  Analyze(*dlg, kFixtureText);
+  QCOMPARE(indicated(), std::pair(int(COL_LENGTH), Qt::AscendingOrder));
+  dlg->OnColumnClickResultList(COL_FREQ);
+  QCOMPARE(indicated(), std::pair(int(COL_FREQ), Qt::AscendingOrder));
+  // A keystroke in the filter leaves the engine's own order: no column's.
+  dlg->m_ctlFilterText->setText(QStringLiteral("テ"));
+  QCOMPARE(pHeader->sortIndicatorSection(), -1);
+  // A check box sorts by ascending length again.
+  dlg->m_ctlExcludeAlnum->click();
+  QCOMPARE(indicated(), std::pair(int(COL_LENGTH), Qt::AscendingOrder));
+  dlg->m_ctlPriorityMode->setCurrentIndex(1);
+  QCOMPARE(pHeader->sortIndicatorSection(), -1);
+}
+
+void ResultListTest::edgeBlankMarks_data() {
+  QTest::addColumn<QString>("term");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("none") << QStringLiteral("ファイル名") << QStringLiteral("ファイル名");
+  QTest::newRow("trailing space") << QStringLiteral("ファイル名 ") << QStringLiteral("ファイル名␣");
+  QTest::newRow("leading ideographic space") << QStringLiteral("　項目") << QStringLiteral("□項目");
+  QTest::newRow("TAB and space at both ends") << QStringLiteral("\tLexorin 2 ") << QStringLiteral("→Lexorin 2␣");
+  QTest::newRow("blanks inside stay") << QStringLiteral("1, 2") << QStringLiteral("1, 2");
+  QTest::newRow("blanks only") << QStringLiteral(" \u3000") << QStringLiteral("␣□");
+  QTest::newRow("empty") << QString() << QString();
+}
+
+void ResultListTest::edgeBlankMarks() {
+  QFETCH(QString, term);
+  QFETCH(QString, shown);
+  QCOMPARE(EdgeBlankDelegate::ShownText(term), shown);
+}
+
+void ResultListTest::edgeBlanksShowInTheList() {
+  // 「設定ファイル名 」 keeps the space after its run; 「設定ファイル名」 has
+  // none. In the list they look different; their texts stay the real ones.
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  Analyze(*dlg, QStringLiteral("設定ファイル名 を指定します。設定ファイル名を変更します。"));
+  const QStringList lstTerms = Column(*dlg, COL_TERM);
+  const int nBlank = lstTerms.indexOf(QStringLiteral("設定ファイル名 "));
+  const int nPlain = lstTerms.indexOf(QStringLiteral("設定ファイル名"));
+  QVERIFY(nBlank >= 0 && nPlain >= 0);
+
+  // The list's term column paints them; each cell alone, on the same
+  // background (the list's rows alternate their colours).
+  QTableView* pList = dlg->m_ctlResultList;
+  QAbstractItemDelegate* pDelegate = pList->itemDelegateForColumn(COL_TERM);
+  QVERIFY(qobject_cast<EdgeBlankDelegate*>(pDelegate));
+  QStandardItemModel model;
+  model.appendRow(new QStandardItem(lstTerms[nBlank]));
+  model.appendRow(new QStandardItem(lstTerms[nPlain]));
+  auto paintCell = [&](int nRow) {
+    QStyleOptionViewItem opt;
+    opt.initFrom(pList->viewport());
+    opt.state = QStyle::State_Enabled;  // neither selected, focused nor under the mouse
+    opt.rect = QRect(0, 0, 200, pList->verticalHeader()->defaultSectionSize());
+    opt.widget = pList;
+    QImage img(opt.rect.size(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    pDelegate->paint(&painter, opt, model.index(nRow, 0));
+    return img;
+  };
+  // Without a mark the space would paint nothing, and the cells would match.
+  QVERIFY(paintCell(0) != paintCell(1));
+
+  SelectRows(*dlg, {nBlank});
+  QVERIFY(ToQString(dlg->BuildCopyText()).startsWith(QStringLiteral("設定ファイル名 \t")));
 }
 
 void ResultListTest::kindColumnSortsByKind() {
