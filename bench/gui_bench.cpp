@@ -1,4 +1,8 @@
 // Timings of the desktop program's main paths, on the real dialog:
+//   - pasting 10 MB of UTF-16 text (5 M code units) into the empty text
+//     pane until it shows, and how long the event loop is held at most
+//     while the pane lays out the rest of the text behind the scenes; then
+//     the same over the whole text selected;
 //   - analyse-to-list for 5 MB of UTF-16 text (press "解析" until the list
 //     has painted its rows);
 //   - selecting a term with at least 100 occurrences until the text pane
@@ -6,7 +10,9 @@
 //   - one keystroke in the filter edit on a result of 200,000 terms until
 //     the list shows its new row count, painted.
 // Run it on a display, e.g. tests/ui/run_with_display.sh build/bench/gui_bench
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -47,6 +53,53 @@ std::u16string DistinctTerms(int nTerms) {
     text += u'、';
   }
   return text;
+}
+
+// Pastes the clipboard's text into the pane as Ctrl+V does; returns the
+// milliseconds until it shows.
+double PasteUntilShown(CMainDlg& dlg) {
+  QElapsedTimer t;
+  t.start();
+  dlg.m_ctlText->paste();
+  Settle();
+  return t.nsecsElapsed() / 1e6;
+}
+
+// Runs the event loop for a few seconds, as the pane lays out the rest of
+// the text behind the scenes, and returns the longest single pass, in
+// milliseconds; in *pBusy, when the last pass of 10 ms or more ended.
+double LongestPassWhileLayingOut(double* pBusy) {
+  QElapsedTimer all;
+  all.start();
+  double fLongest = 0;
+  *pBusy = 0;
+  while (all.elapsed() < 8'000) {
+    QElapsedTimer pass;
+    pass.start();
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double fPass = pass.nsecsElapsed() / 1e6;
+    fLongest = std::max(fLongest, fPass);
+    if (fPass >= 10) *pBusy = all.nsecsElapsed() / 1e6;
+  }
+  return fLongest;
+}
+
+void BenchPaste(CMainDlg& dlg) {
+  const std::u16string text = lexorin::bench::MakeSyntheticJapanese(5 * 1024 * 1024);
+  QApplication::clipboard()->setText(ToQ(text));
+  dlg.m_ctlText->clear();
+  dlg.m_ctlText->setFocus();
+  Settle();
+  double fBusy = 0;
+  const double fShown = PasteUntilShown(dlg);
+  const double fLongest = LongestPassWhileLayingOut(&fBusy);
+  std::printf("paste 10 MB (%zu code units) into the empty pane -> shown: %.0f ms\n", text.size(), fShown);
+  std::printf("  then laid out behind the scenes until %.0f ms later, the event loop held at most %.0f ms at a time\n",
+              fBusy, fLongest);
+  dlg.m_ctlText->selectAll();
+  const double fAgain = PasteUntilShown(dlg);
+  LongestPassWhileLayingOut(&fBusy);
+  std::printf("paste 10 MB over all of the pane's 10 MB -> shown: %.0f ms\n", fAgain);
 }
 
 void BenchAnalyzeAndSelect(CMainDlg& dlg) {
@@ -121,6 +174,7 @@ int main(int argc, char** argv) {
   CMainDlg dlg;
   dlg.show();
   Settle();
+  BenchPaste(dlg);
   BenchAnalyzeAndSelect(dlg);
   BenchFilterKeystroke(dlg);
   return 0;
