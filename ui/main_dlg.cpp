@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "app_icon.h"
 #include "control_factory.h"
@@ -39,6 +40,10 @@ constexpr int kColumnWidths[COL_COUNT] = {360, 0, 40, 40};
 
 // The gap between the list and the text pane below it, in pixels.
 constexpr int kListPaneGap = 2;
+
+// How often and how long a window just shown looks for its frame.
+constexpr int kFrameLookMs = 50;
+constexpr int kFrameWaitMs = 1000;
 
 template <typename T>
 T* Control(QWidget* pDialog, int nId) {
@@ -219,6 +224,19 @@ void CMainDlg::showEvent(QShowEvent* pEvent) {
     m_bAwaitFrame = true;
     connect(windowHandle(), &QWindow::screenChanged, this, &CMainDlg::OnGetMinMaxInfo);
     PlaceOnScreen();
+    // A window manager frames the window around the client where it stands,
+    // which tells the window nothing: it looks for the frame a few times
+    // during its first second on the screen.
+    auto* pLook = new QTimer(this);
+    pLook->setInterval(kFrameLookMs);
+    connect(pLook, &QTimer::timeout, this, [this, pLook, nLooks = 0]() mutable {
+      OnFrameKnown();
+      if (!m_bAwaitFrame || ++nLooks * kFrameLookMs >= kFrameWaitMs) {
+        m_bAwaitFrame = false;
+        pLook->deleteLater();
+      }
+    });
+    pLook->start();
   }
   OnGetMinMaxInfo();
 }
