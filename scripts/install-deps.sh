@@ -12,9 +12,10 @@ else
 PACKAGES=(
   cmake g++ make pkg-config
   libboost-regex-dev libgtest-dev libgmock-dev libbenchmark-dev
-  # The desktop program, its Japanese fonts, and a private X server for its
-  # tests (xdotool and xclip drive the program in the end-to-end test).
-  qt6-base-dev fonts-noto-cjk xvfb xauth xdotool xclip
+  # The desktop program, its Japanese fonts, Qt's Japanese translations, and
+  # a private X server for its tests (xdotool and xclip drive the program in
+  # the end-to-end test).
+  qt6-base-dev fonts-noto-cjk qt6-translations-l10n xvfb xauth xdotool xclip
 )
 PACKAGES+=("$@")
 # The sanitizer build and the fuzz targets: clang with its sanitizer and
