@@ -62,6 +62,8 @@ void CMainDlg::ShowContextText(int nRow) {
   std::vector<int> lstOffsets;
   const QString strText = ToQString(m_engine.GetContextText(nRow, &nLength, &lstOffsets));
 
+  // Showing contexts is no edit to undo: the red would come off.
+  m_ctlText->setUndoRedoEnabled(false);
   m_ctlText->setPlainText(strText);
   QTextCursor cursor(m_ctlText->document());
   cursor.beginEditBlock();
@@ -75,6 +77,7 @@ void CMainDlg::ShowContextText(int nRow) {
     cursor.mergeCharFormat(m_cfHighlight);
   }
   cursor.endEditBlock();
+  m_ctlText->setUndoRedoEnabled(true);
   cursor.setPosition(0);
   m_ctlText->setTextCursor(cursor);  // caret at the start
 }

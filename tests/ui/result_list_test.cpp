@@ -295,6 +295,8 @@ static void CheckRedRanges(CMainDlg& dlg, const QString& strTerm, int nExpectedL
     QCOMPARE(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
   QCOMPARE(dlg.m_ctlText->textCursor().position(), 0);
   QVERIFY(!dlg.m_ctlText->textCursor().hasSelection());
+  // Nothing to undo: an undo would take the red off.
+  QVERIFY(!pDoc->isUndoAvailable());
 }
 
 void ResultListTest::selectionShowsStatusAndRedContexts() {
