@@ -3,18 +3,18 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QScreen>
-#include <QWindow>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include "app_icon.h"
 #include "control_factory.h"
@@ -74,21 +74,19 @@ void CMainDlg::SetPrompts(IUserPrompts* pPrompts) { m_pPrompts = pPrompts; }
 IUserPrompts& CMainDlg::Prompts() { return m_pPrompts ? *m_pPrompts : m_desktopPrompts; }
 
 void CMainDlg::BuildControls() {
-  const DialogUnits du(font());
   QWidget* pPrevious = nullptr;
   for (const ControlTemplate& row : MainDialogTemplate()) {
     QWidget* pControl = CreateControl(row, this);
-    pControl->setGeometry(du.ToPixels(row.x, row.y, row.cx, row.cy));
     m_lstControls.push_back(pControl);
     if (pControl->focusPolicy() == Qt::NoFocus) continue;
     if (pPrevious) setTabOrder(pPrevious, pControl);
     pPrevious = pControl;
   }
-  resize(du.X(kDialogWidthDu), du.Y(kDialogHeightDu));
 }
 
 void CMainDlg::FitControls() {
-  // The combo boxes' items count, so this runs once they are filled.
+  // Placed only now: the combo boxes' items count, and OnInitDialog fills
+  // them.
   m_sizeLayout = LayOutControls(MainDialogTemplate(), m_lstControls, DialogUnits(font()));
   m_nTextHeight = m_ctlText->height();
   m_nTextTopLeast = m_ctlText->y();
@@ -281,8 +279,8 @@ QMargins CMainDlg::FrameMargins() const {
 QSize CMainDlg::LeastClientSize() const {
   const QScreen* pScreen = screen();
   const QSize sizeAvailable = pScreen ? pScreen->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  return lexorin::ui::LeastClientSize(DialogUnits(font()).FromTemplatePixels(kMinWindowTemplatePx), m_sizeLayout, FrameMargins(),
-                                      sizeAvailable);
+  const QSize sizeMinWindow = DialogUnits(font()).FromTemplatePixels(kMinWindowTemplatePx);
+  return lexorin::ui::LeastClientSize(sizeMinWindow, m_sizeLayout, FrameMargins(), sizeAvailable);
 }
 
 void CMainDlg::OnGetMinMaxInfo() {
