@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: first the
-# release build, then the whole suite again built with clang under
-# AddressSanitizer and UndefinedBehaviorSanitizer (with the fuzz targets on
-# libFuzzer), then a short run of every fuzz target.
+# release build, then the whole suite again built
+# with clang under AddressSanitizer and UndefinedBehaviorSanitizer (with the
+# fuzz targets on libFuzzer), then a short run of every fuzz target.
 #
 # LEXORIN_FUZZ_SECONDS sets the fuzzing time per target (default 60; 0 skips
 # the fuzzing runs).
@@ -12,13 +12,13 @@ scripts/install-deps.sh
 jobs=$(nproc)
 
 echo "== release build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+scripts/configure.sh build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== sanitizer build"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DLEXORIN_SANITIZE=ON -DLEXORIN_FUZZ=ON -DLEXORIN_BUILD_BENCH=OFF >/dev/null
+scripts/configure.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DLEXORIN_SANITIZE=ON -DLEXORIN_FUZZ=ON -DLEXORIN_BUILD_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
