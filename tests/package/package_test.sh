@@ -80,9 +80,9 @@ done
 [ -s "$work/packed.tsv" ] || fail "the packed lexorin-cli printed nothing"
 cmp -s "$work/built.tsv" "$work/packed.tsv" || fail "the packed lexorin-cli prints other terms than the built one"
 
-# No lintian errors; warnings and notes are shown.
+# No lintian errors or warnings; its notes are shown.
 lintian_status=0
-lintian --fail-on error --info "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
 grep -v 'running with root privileges' "$work/lintian.log" || true
-[ "$lintian_status" -eq 0 ] || fail "lintian reports errors"
+[ "$lintian_status" -eq 0 ] || fail "lintian reports errors or warnings"
 echo "ok: $(basename "$deb"), $(wc -l <"$work/files") files, $(wc -l <"$work/packed.tsv") terms"
