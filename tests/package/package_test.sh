@@ -71,7 +71,7 @@ grep -qE '(^|[ ,|])[a-z0-9.+-]+-dev( |,|$)' <<<"$depends" && fail "Depends names
 "$root/usr/bin/lexorin-cli" --help >"$work/usage"
 zcat "$root/usr/share/man/man1/lexorin-cli.1.gz" | sed 's/\\-/-/g' >"$work/manpage"
 for opt in $(grep -oE '(^|[ [|])--?[a-z][a-z-]*' "$work/usage" | grep -oE -- '--?[a-z-]+' | sort -u); do
-  grep -qF -- "$opt" "$work/manpage" || fail "the man page does not mention $opt (cli/lexorin-cli.1)"
+  grep -qE -- "(^|[^a-z-])$opt([^a-z-]|\$)" "$work/manpage" || fail "the man page does not mention $opt (cli/lexorin-cli.1)"
 done
 
 # The packed tool gives what the built one gives.
