@@ -1,26 +1,67 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need,
-# skipping those already present. Runs apt-get as root, or through sudo.
-#   install-deps.sh [PKG...]         the project's packages and PKG...
+# Installs the Debian packages a task needs, skipping those already present.
+# Runs apt-get as root, or through sudo.
+#   install-deps.sh [GROUP...]       the packages of each GROUP (default: all)
 #   install-deps.sh --only PKG...    just PKG... (for the benchmark scripts)
 set -euo pipefail
 
+# program: building and running the desktop program and the command-line tool.
+PROGRAM=(
+  cmake
+  g++
+  make
+  pkg-config
+  libboost-regex-dev
+  qt6-base-dev
+  # Qt's own dialogs and messages in Japanese.
+  qt6-translations-l10n
+  # The Japanese faces the window asks for first.
+  fonts-noto-cjk
+)
+
+# tests: the test suites and benchmarks; a private X server for the window's
+# tests, xdotool and xclip to drive the program end to end.
+TESTS=(
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
+  xvfb
+  xauth
+  xdotool
+  xclip
+)
+
+# sanitizers: the sanitizer build and the fuzz targets: clang with its
+# sanitizer and libFuzzer runtimes, llvm-symbolizer for readable reports.
+SANITIZERS=(
+  clang
+  libclang-rt-14-dev
+  llvm
+)
+
+# packaging: building the .deb (dpkg-shlibdeps, and file, which CPack uses to
+# find the binaries) and checking it.
+PACKAGING=(
+  dpkg-dev
+  file
+  lintian
+)
+
+PACKAGES=()
 if [ "${1:-}" = "--only" ]; then
   shift
   PACKAGES=("$@")
 else
-PACKAGES=(
-  cmake g++ make pkg-config
-  libboost-regex-dev libgtest-dev libgmock-dev libbenchmark-dev
-  # The desktop program, its Japanese fonts, Qt's Japanese translations, and
-  # a private X server for its tests (xdotool and xclip drive the program in
-  # the end-to-end test).
-  qt6-base-dev fonts-noto-cjk qt6-translations-l10n xvfb xauth xdotool xclip
-)
-PACKAGES+=("$@")
-# The sanitizer build and the fuzz targets: clang with its sanitizer and
-# libFuzzer runtimes, and llvm-symbolizer for readable reports.
-PACKAGES+=(clang libclang-rt-14-dev llvm)
+  [ $# -eq 0 ] && set -- program tests sanitizers packaging
+  for group in "$@"; do
+    case $group in
+      program) PACKAGES+=("${PROGRAM[@]}") ;;
+      tests) PACKAGES+=("${TESTS[@]}") ;;
+      sanitizers) PACKAGES+=("${SANITIZERS[@]}") ;;
+      packaging) PACKAGES+=("${PACKAGING[@]}") ;;
+      *) echo "install-deps.sh: unknown group '$group' (program, tests, sanitizers, packaging)" >&2; exit 2 ;;
+    esac
+  done
 fi
 
 missing=()

@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 out=${1:-docs/screenshot.png}
 sample=${2:-docs/screenshot-sample.txt}
 
-scripts/install-deps.sh imagemagick
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+scripts/install-deps.sh program tests
+scripts/install-deps.sh --only imagemagick
+scripts/configure.sh build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$(nproc)" --target lexorin
 
 . scripts/x_session.sh
