@@ -37,6 +37,7 @@ QString CMainDlg::PaneText() const {
 
 void CMainDlg::OnAnalyze() {
   const WaitCursor wait;
+  ShowLoadedFile(QString(), QString());
   std::u16string strText = ToU16(PaneText());
   {
     const ViewChangeScope change(m_model);
@@ -56,15 +57,7 @@ void CMainDlg::RunAnalysis() {
 
 void CMainDlg::OnDropFiles(const QStringList& lstPaths) {
   if (lstPaths.isEmpty()) return;
-  const WaitCursor wait;
-  CTermEngine::LoadStatus nStatus;
-  {
-    const ViewChangeScope change(m_model);
-    nStatus = m_engine.LoadFile(ToFsPath(lstPaths.first()));  // further files are ignored
-  }
-  if (nStatus != CTermEngine::LOAD_OK)
-    Prompts().ShowMessage(this, ToQString(LoadMessage(nStatus)), ToQString(kCaptionLoadFailed), MessageIcon::None);
-  RunAnalysis();  // after a refused file: an empty list
+  LoadTextFile(lstPaths.first(), TextEncoding::kAuto);  // further files are ignored
 }
 
 void CMainDlg::OnExportCsv() {

@@ -117,6 +117,7 @@ bool CMainDlg::OnInitDialog() {
   qApp->installEventFilter(new KeyboardRules(this, [this] { OnCopyResults(); }));
   setAcceptDrops(true);
   qApp->installEventFilter(new FileDropFilter(this, [this](const QStringList& lst) { OnDropFiles(lst); }));
+  InstallOpenCommand();
 
   QHeaderView* pHeader = m_ctlResultList->horizontalHeader();
   for (int c = 0; c < COL_COUNT; ++c) {

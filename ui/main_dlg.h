@@ -10,8 +10,10 @@
 
 #include "result_list_model.h"
 #include "term_engine.h"
+#include "text_encodings.h"
 #include "user_prompts.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -65,6 +67,15 @@ class CMainDlg : public QDialog {
   std::u16string BuildCopyText() const;
   void OnCopyResults();
 
+  // ---- Opening text files (text_file_commands.cpp) ----------------------
+  // Ctrl+O and the text pane's context menu: asks for a file and its
+  // encoding, then loads it.
+  void OnOpenFile();
+  // Loads a text file into the engine, read in nEncoding (kAuto: told from
+  // its bytes), and analyses it; the drop and the Open command end here.
+  // The pane keeps its text; the title names the file and its encoding.
+  void LoadTextFile(const QString& strPath, TextEncoding nEncoding);
+
   // The text the text pane holds, with line breaks as LF.
   QString PaneText() const;
 
@@ -91,6 +102,7 @@ class CMainDlg : public QDialog {
   // 1 the reverse.
   std::array<int, 4> m_nSortToggle{1, 1, 0, 0};
   QTextCharFormat m_cfHighlight;
+  QAction* m_pOpenAction = nullptr;  // "開く(&O)...", Ctrl+O
 
  protected:
   void resizeEvent(QResizeEvent* pEvent) override;
@@ -105,11 +117,16 @@ class CMainDlg : public QDialog {
   int FirstSelectedRow() const;
   void ShowContextText(int nRow);
   IUserPrompts& Prompts();
+  void InstallOpenCommand();
+  // The title names the file the engine's text came from; an empty name
+  // for text from the pane, or none.
+  void ShowLoadedFile(const QString& strName, const QString& strEncoding);
 
   ResultListModel m_model;
   DesktopPrompts m_desktopPrompts;
   IUserPrompts* m_pPrompts = nullptr;
   bool m_bInitDone = false;
+  QString m_strTitle;  // the window title without a file's name
 };
 
 }  // namespace lexorin::ui
