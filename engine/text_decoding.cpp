@@ -247,18 +247,25 @@ class TextReader {
   TextReadReport& m_report;
 };
 
+// The block size for an input of about this many bytes: no bigger than the
+// input needs (a short file takes a small buffer), but not so small that a
+// file which grows while it is read takes many reads.
+std::size_t BlockFor(std::uint64_t nSize) {
+  return static_cast<std::size_t>(std::clamp<std::uint64_t>(nSize + 1, 4096, kBlockBytes));
+}
+
 std::u16string ReadFrom(ByteReader& in, const TextReadOptions& options, TextReadReport* pReport,
-                        std::size_t nBlock = kBlockBytes) {
+                        std::size_t nBlock = 0) {
   TextReadReport report;
   std::u16string text;
   if (in.CanRewind()) {
-    text = TextReader(in, nBlock, report).Read(options);
+    text = TextReader(in, nBlock != 0 ? nBlock : BlockFor(in.SizeHint()), report).Read(options);
   } else {
     // A pipe, a terminal or a device cannot be read twice: read it whole.
     std::string bytes;
     if (in.ReadRest(bytes)) {
       ByteReader fromMemory(bytes);
-      text = TextReader(fromMemory, nBlock, report).Read(options);
+      text = TextReader(fromMemory, nBlock != 0 ? nBlock : BlockFor(bytes.size()), report).Read(options);
     } else {
       report.nStatus = TextReadReport::kReadError;
       report.nErrno = in.Errno();
@@ -296,7 +303,7 @@ std::u16string ReadStandardInput(const TextReadOptions& options, TextReadReport*
 std::u16string DecodeText(std::string_view bytes, const TextReadOptions& options, TextReadReport* pReport,
                           std::size_t nBlockBytes) {
   ByteReader in(bytes);
-  return ReadFrom(in, options, pReport, nBlockBytes != 0 ? std::max(nBlockBytes, kMaxCarryBytes + 1) : kBlockBytes);
+  return ReadFrom(in, options, pReport, nBlockBytes != 0 ? std::max(nBlockBytes, kMaxCarryBytes + 1) : 0);
 }
 
 }  // namespace lexorin

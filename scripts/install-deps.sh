@@ -12,6 +12,8 @@ else
 PACKAGES=(
   cmake g++ make pkg-config
   libboost-regex-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # Telling Shift_JIS from EUC-JP (linked in; the converters are the C library's).
+  libuchardet-dev
   # The desktop program, its Japanese fonts, and a private X server for its
   # tests (xdotool and xclip drive the program in the end-to-end test).
   qt6-base-dev fonts-noto-cjk xvfb xauth xdotool xclip
