@@ -45,6 +45,6 @@ for name in "${NAMES[@]}"; do
   wo=$(median "$TMP/$name-old.wall") wn=$(median "$TMP/$name-new.wall")
   co=$(median "$TMP/$name-old.cpu") cn=$(median "$TMP/$name-new.cpu")
   awk -v n="$name" -v wo="$wo" -v wn="$wn" -v co="$co" -v cn="$cn" 'BEGIN {
-    printf "%-8s %12.1f %12.1f %8.3f %12.0f %12.0f %8s\n", n, wo, wn, wn / wo, co, cn, co > 0 ? sprintf("%.3f", cn / co) : "-" }'
+    printf "%-8s %12.1f %12.1f %8.3f %12.0f %12.0f %8s\n", n, wo, wn, wn / wo, co, cn, (co > 0 ? sprintf("%.3f", cn / co) : "-") }'
 done
 echo "$REPS rounds; CPU time in GNU time's 10 ms steps."
