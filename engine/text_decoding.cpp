@@ -4,8 +4,10 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "encoding_detection.h"
 #include "legacy_decoding.h"
@@ -29,19 +31,24 @@ class ByteReader {
  public:
   explicit ByteReader(platform::InputFile& file) : m_pFile(&file) {}
   explicit ByteReader(std::string_view bytes) : m_memory(bytes) {}
+  // The same input from byte nStart on, read at places (CanReadAt), so that
+  // it can be read beside the reader it was made from.
+  ByteReader(const ByteReader& whole, std::uint64_t nStart)
+      : m_pFile(whole.m_pFile), m_memory(whole.m_memory), m_bAt(true), m_nStart(nStart), m_nOffset(nStart) {}
 
   // Reads up to nMax bytes into p, fewer only at the end; false on a read
   // error (Errno, Offset).
   bool Read(char* p, std::size_t nMax, std::size_t* pGot) {
     if (m_pFile) {
-      const platform::ReadResult r = m_pFile->Read(p, nMax);
+      const platform::ReadResult r = m_bAt ? m_pFile->ReadAt(p, nMax, m_nOffset) : m_pFile->Read(p, nMax);
       m_nOffset += r.nBytes;
       *pGot = r.nBytes;
       m_nErrno = r.nErrno;
       return r.nErrno == 0;
     }
-    *pGot = std::min(nMax, m_memory.size() - m_nOffset);
-    std::memcpy(p, m_memory.data() + m_nOffset, *pGot);
+    const std::size_t nFrom = static_cast<std::size_t>(std::min<std::uint64_t>(m_nOffset, m_memory.size()));
+    *pGot = std::min(nMax, m_memory.size() - nFrom);
+    std::memcpy(p, m_memory.data() + nFrom, *pGot);
     m_nOffset += *pGot;
     return true;
   }
@@ -67,23 +74,31 @@ class ByteReader {
   }
 
   bool CanRewind() const noexcept { return !m_pFile || m_pFile->CanRewind(); }
+  bool CanReadAt() const noexcept { return !m_pFile || m_pFile->CanReadAt(); }
+  bool AtStart() const noexcept { return m_nOffset == m_nStart; }
   bool Rewind() {
-    if (m_pFile && !m_pFile->Rewind(&m_nErrno)) return false;
-    m_nOffset = 0;
+    if (m_pFile && !m_bAt && !m_pFile->Rewind(&m_nErrno)) return false;
+    m_nOffset = m_nStart;
     return true;
   }
 
   // The input's size as far as known (a file may change as it is read).
   std::uint64_t SizeHint() const noexcept { return m_pFile ? m_pFile->SizeHint() : m_memory.size(); }
-  std::uint64_t Offset() const noexcept { return m_nOffset; }
+  std::uint64_t Start() const noexcept { return m_nStart; }
+  std::uint64_t Offset() const noexcept { return m_nOffset; }  // of the next byte, in the whole input
   int Errno() const noexcept { return m_nErrno; }
 
  private:
   platform::InputFile* m_pFile = nullptr;
   std::string_view m_memory;
+  bool m_bAt = false;  // reads at places, from m_nStart on
+  std::uint64_t m_nStart = 0;
   std::uint64_t m_nOffset = 0;
   int m_nErrno = 0;
 };
+
+// From this size on, UTF-8 is decoded in two halves side by side.
+constexpr std::uint64_t kTwoHalvesBytes = std::uint64_t{1} << 20;
 
 std::unique_ptr<StreamDecoder> MakeDecoder(TextEncoding nEncoding, bool bReplace) {
   switch (nEncoding) {
@@ -125,23 +140,22 @@ class TextReader {
       const TextEncoding nEncoding = lstTry[k];
       if (!bAtStart && !FillFirstBlock()) return {};
       bAtStart = false;
-      const std::unique_ptr<StreamDecoder> pDecoder = MakeDecoder(nEncoding, bReplace);
-      if (!pDecoder) {
+      std::u16string text;
+      Outcome outcome;
+      if (!DecodeInput(nEncoding, bReplace, nSkip, text, &outcome)) return {};
+      if (outcome.bNoConverter) {
         m_report.lstTried.push_back({nEncoding, 0, true});
         continue;
       }
-      std::u16string text;
-      std::optional<std::uint64_t> nBad;
-      if (!DecodeAll(*pDecoder, nSkip, text, &nBad)) return {};
-      if (!nBad) {
+      if (!outcome.nBad) {
         m_report.nStatus = TextReadReport::kOk;
         m_report.nEncoding = nEncoding;
         m_report.bGuessed = bDetect && nEncoding != TextEncoding::kUtf8;
-        m_report.nReplaced = pDecoder->Replaced();
+        m_report.nReplaced = outcome.nReplaced;
         m_report.lstTried.clear();
         return text;
       }
-      m_report.lstTried.push_back({nEncoding, *nBad, false});
+      m_report.lstTried.push_back({nEncoding, *outcome.nBad, false});
       // Not UTF-8: the legacy encodings next, in the order the start of the
       // input suggests.
       if (bDetect && nEncoding == TextEncoding::kUtf8) {
@@ -160,7 +174,7 @@ class TextReader {
   // Reads the first block into the buffer, going back to the input's start
   // if need be. false on a read error (reported).
   bool FillFirstBlock() {
-    if (m_in.Offset() != 0 && !m_in.Rewind()) return ReadFailed();
+    if (!m_in.AtStart() && !m_in.Rewind()) return ReadFailed();
     std::size_t nGot = 0;
     if (!m_in.Read(m_buffer.get(), m_nBlock, &nGot)) return ReadFailed();
     m_nHave = nGot;
@@ -175,15 +189,84 @@ class TextReader {
     return false;
   }
 
+  struct Outcome {
+    bool bNoConverter = false;           // the system has none for the encoding
+    std::optional<std::uint64_t> nBad;   // the first byte the decoding refused
+    std::uint64_t nReplaced = 0;
+  };
+
+  // Decodes the input in nEncoding from byte nSkip of the first block (in the
+  // buffer) to its end. false on a read error (reported).
+  bool DecodeInput(TextEncoding nEncoding, bool bReplace, std::size_t nSkip, std::u16string& text, Outcome* pOutcome) {
+    const std::unique_ptr<StreamDecoder> pDecoder = MakeDecoder(nEncoding, bReplace);
+    if (!pDecoder) {
+      pOutcome->bNoConverter = true;
+      return true;
+    }
+    const std::uint64_t nCut = nEncoding == TextEncoding::kUtf8 ? Utf8Cut() : 0;
+    if (nCut == 0) {
+      const bool bRead = DecodeAll(*pDecoder, nSkip, text, &pOutcome->nBad);
+      pOutcome->nReplaced = pDecoder->Replaced();
+      return bRead;
+    }
+    // A long text in two halves at the same time, cut where a character
+    // starts: each half decodes as it would within the whole, bad sequences
+    // at the same offsets. The first problem in the input's order counts.
+    TextReadReport secondReport;
+    std::u16string second;
+    Outcome secondOutcome;
+    bool bSecondRead = false;
+    auto decodeSecond = [&] {
+      ByteReader fromCut(m_in, nCut);
+      TextReader half(fromCut, m_nBlock, secondReport);
+      const std::unique_ptr<StreamDecoder> pSecond = MakeDecoder(nEncoding, bReplace);
+      bSecondRead = half.FillFirstBlock() && half.DecodeAll(*pSecond, 0, second, &secondOutcome.nBad);
+      secondOutcome.nReplaced = pSecond->Replaced();
+    };
+    std::future<void> secondDone;
+    try {
+      secondDone = std::async(std::launch::async, decodeSecond);
+    } catch (const std::system_error&) {
+      decodeSecond();  // no thread to be had: one half after the other
+    }
+    const bool bRead = DecodeAll(*pDecoder, nSkip, text, &pOutcome->nBad, nCut);
+    if (secondDone.valid()) secondDone.get();
+    pOutcome->nReplaced = pDecoder->Replaced() + secondOutcome.nReplaced;
+    if (!bRead || pOutcome->nBad) return bRead;
+    if (!bSecondRead) {
+      m_report = secondReport;
+      return false;
+    }
+    pOutcome->nBad = secondOutcome.nBad;
+    text += second;
+    return true;
+  }
+
+  // Where to cut a long UTF-8 input in two: the first character start at or
+  // after its middle; 0 when it is short, the system cannot read it at two
+  // places, or no character starts there.
+  std::uint64_t Utf8Cut() {
+    const std::uint64_t nSize = m_in.SizeHint();
+    if (m_bEnd || nSize < kTwoHalvesBytes || !m_in.CanReadAt()) return 0;
+    char probe[4];
+    std::size_t nGot = 0;
+    ByteReader atMiddle(m_in, nSize / 2);
+    if (!atMiddle.Read(probe, sizeof probe, &nGot)) return 0;
+    for (std::size_t k = 0; k < nGot; ++k)
+      if (!IsUtf8Continuation(probe[k])) return nSize / 2 + k;
+    return 0;
+  }
+
   // Decodes the input from byte nSkip of the first block (in the buffer) to
-  // its end. false on a read error; *pBad gets the offset of the first byte
-  // the decoder refused.
-  bool DecodeAll(StreamDecoder& decoder, std::size_t nSkip, std::u16string& text,
-                 std::optional<std::uint64_t>* pBad) {
+  // its end, or to nEnd. false on a read error; *pBad gets the offset of the
+  // first byte the decoder refused.
+  bool DecodeAll(StreamDecoder& decoder, std::size_t nSkip, std::u16string& text, std::optional<std::uint64_t>* pBad,
+                 std::uint64_t nEnd = UINT64_MAX) {
     // No encoding here gives more code units than bytes.
-    text.reserve(std::max<std::uint64_t>(m_in.SizeHint(), m_nHave));
+    const std::uint64_t nSize = m_in.SizeHint();
+    text.reserve(std::max<std::uint64_t>(nSize > m_in.Start() ? nSize - m_in.Start() : 0, m_nHave));
     std::size_t nStart = nSkip;
-    std::uint64_t nBufferOffset = 0;  // of the buffer's first byte in the input
+    std::uint64_t nBufferOffset = m_in.Start();  // of the buffer's first byte in the input
     for (;;) {
       bool bBad = false;
       nStart += decoder.Decode(std::string_view(m_buffer.get() + nStart, m_nHave - nStart), m_bEnd, text, &bBad);
@@ -198,10 +281,11 @@ class TextReader {
       std::memmove(m_buffer.get(), m_buffer.get() + nStart, nCarry);
       nBufferOffset += nStart;
       nStart = 0;
+      const std::size_t nWant = static_cast<std::size_t>(std::min<std::uint64_t>(m_nBlock, nEnd - m_in.Offset()));
       std::size_t nGot = 0;
-      if (!m_in.Read(m_buffer.get() + nCarry, m_nBlock, &nGot)) return ReadFailed();
+      if (!m_in.Read(m_buffer.get() + nCarry, nWant, &nGot)) return ReadFailed();
       m_nHave = nCarry + nGot;
-      m_bEnd = nGot < m_nBlock;
+      m_bEnd = nGot < nWant || m_in.Offset() == nEnd;
     }
   }
 

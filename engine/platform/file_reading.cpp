@@ -77,6 +77,24 @@ ReadResult InputFile::Read(void* p, std::size_t nMax) {
   return result;
 }
 
+bool InputFile::CanReadAt() const noexcept { return m_bRegular; }
+
+ReadResult InputFile::ReadAt(void* p, std::size_t nMax, std::uint64_t nOffset) {
+  ReadResult result;
+  while (result.nBytes < nMax) {
+    const auto n = ::pread(m_fd, static_cast<char*>(p) + result.nBytes, nMax - result.nBytes,
+                           static_cast<off_t>(nOffset + result.nBytes));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.nErrno = errno;
+      break;
+    }
+    if (n == 0) break;
+    result.nBytes += static_cast<std::size_t>(n);
+  }
+  return result;
+}
+
 bool InputFile::Rewind(int* pErrno) {
   if (!m_bRegular) {
     *pErrno = ESPIPE;
@@ -135,6 +153,14 @@ ReadResult InputFile::Read(void* p, std::size_t nMax) {
     result.nErrno = errno != 0 ? errno : EIO;
     std::clearerr(m_pStream);
   }
+  return result;
+}
+
+bool InputFile::CanReadAt() const noexcept { return false; }
+
+ReadResult InputFile::ReadAt(void*, std::size_t, std::uint64_t) {
+  ReadResult result;
+  result.nErrno = ENOTSUP;
   return result;
 }
 

@@ -36,6 +36,12 @@ class InputFile {
   bool IsOpen() const noexcept;
   // Reads up to nMax bytes into p, fewer only at the end of the input.
   ReadResult Read(void* p, std::size_t nMax);
+  // Whether ReadAt works: a regular file, where the system reads at a given
+  // place (not with the C library's streams, which have one position).
+  bool CanReadAt() const noexcept;
+  // Reads up to nMax bytes at nOffset, fewer only at the end, leaving the
+  // position Read goes on from alone; several threads may do so at once.
+  ReadResult ReadAt(void* p, std::size_t nMax, std::uint64_t nOffset);
   // Whether the input can be read again from its start: a regular file (a
   // pipe or a terminal cannot).
   bool CanRewind() const noexcept { return m_bRegular; }
