@@ -214,6 +214,8 @@ class TextReader {
     // at the same offsets. The first problem in the input's order counts.
     TextReadReport secondReport;
     std::u16string second;
+    // Its room taken here, where the caller's allocator settings hold.
+    second.reserve(m_in.SizeHint() - nCut);
     Outcome secondOutcome;
     bool bSecondRead = false;
     auto decodeSecond = [&] {

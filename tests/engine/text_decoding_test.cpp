@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +17,7 @@
 
 #include "encoding_detection.h"
 #include "text_decoding.h"
+#include "utf8_text.h"
 #include "../encoded_phrases.h"
 #include "../utf16le_bytes.h"
 
@@ -295,6 +298,45 @@ TEST_F(ReadTextFileTest, LongFilesInEachEncoding) {
   EXPECT_EQ(report.nStatus, TextReadReport::kUndecodable);
   EXPECT_EQ(BadOffset(report, Enc::kUtf8), static_cast<long long>(nAt));
   EXPECT_LT(BadOffset(report, Enc::kShiftJis), 100);
+}
+
+// A long UTF-8 text is decoded in two halves side by side: a bad byte
+// anywhere (before, at and after the middle, or two of them) is reported at
+// its own offset, the first of two; replaced, the text is what one decoder
+// makes of the whole.
+TEST_F(ReadTextFileTest, LongUtf8InTwoHalves) {
+  std::string good;
+  while (good.size() < 3'000'000) good += kPhraseUtf8 + "\xF0\x9F\x98\x80\xC3\xA9 x\r\n";
+  const std::size_t nMiddle = good.size() / 2;
+  for (const std::vector<std::size_t>& lstBad : std::vector<std::vector<std::size_t>>{
+           {}, {5}, {nMiddle - 2}, {nMiddle - 1}, {nMiddle}, {nMiddle + 1}, {nMiddle + 3}, {good.size() - 1},
+           {nMiddle + 1, 5}, {nMiddle + 2, nMiddle - 3}}) {
+    std::string bytes = good;
+    for (std::size_t nAt : lstBad) bytes[nAt] = '\xFF';
+    const std::string what = lstBad.empty() ? "good" : "bad at " + std::to_string(lstBad[0]);
+    std::size_t nBad = 0;
+    const std::optional<std::u16string> expected = DecodeUtf8(bytes, &nBad);
+    std::u16string replaced;
+    bool bBad = false;
+    const std::unique_ptr<StreamDecoder> pWhole = MakeUtf8Decoder(true);
+    pWhole->Decode(bytes, true, replaced, &bBad);
+    const std::filesystem::path file = Write("long.txt", bytes);
+    for (const bool bFromFile : {true, false}) {
+      TextReadReport report;
+      const std::u16string text = bFromFile ? ReadTextFile(file, Named(Enc::kUtf8), &report)
+                                            : DecodeText(bytes, Named(Enc::kUtf8), &report);
+      EXPECT_EQ(report.nStatus, expected ? TextReadReport::kOk : TextReadReport::kUndecodable) << what;
+      if (expected) {
+        EXPECT_TRUE(text == *expected) << what;
+      } else {
+        EXPECT_EQ(BadOffset(report, Enc::kUtf8), static_cast<long long>(nBad)) << what;
+      }
+      const std::u16string withReplacement = bFromFile ? ReadTextFile(file, Named(Enc::kUtf8, true), &report)
+                                                       : DecodeText(bytes, Named(Enc::kUtf8, true), &report);
+      EXPECT_TRUE(withReplacement == replaced) << what;
+      EXPECT_EQ(report.nReplaced, pWhole->Replaced()) << what;
+    }
+  }
 }
 
 // A pipe cannot be read twice: it is read whole, then told and decoded.
