@@ -33,6 +33,28 @@ InputFile& InputFile::operator=(InputFile&& other) noexcept {
 
 #if !LEXORIN_PORTABLE
 
+namespace {
+
+// Calls readOnce(to, n, done) until nMax bytes are in, the input ends or a
+// read fails; an interrupted read is tried again.
+template <class ReadOnce>
+ReadResult ReadFully(void* p, std::size_t nMax, ReadOnce readOnce) {
+  ReadResult result;
+  while (result.nBytes < nMax) {
+    const auto n = readOnce(static_cast<char*>(p) + result.nBytes, nMax - result.nBytes, result.nBytes);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.nErrno = errno;
+      break;
+    }
+    if (n == 0) break;
+    result.nBytes += static_cast<std::size_t>(n);
+  }
+  return result;
+}
+
+}  // namespace
+
 bool InputFile::Open(const std::filesystem::path& path, int* pErrno) {
   Close();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -60,39 +82,16 @@ InputFile InputFile::StandardInput() {
   return in;
 }
 
-bool InputFile::IsOpen() const noexcept { return m_fd >= 0; }
-
 ReadResult InputFile::Read(void* p, std::size_t nMax) {
-  ReadResult result;
-  while (result.nBytes < nMax) {
-    const auto n = ::read(m_fd, static_cast<char*>(p) + result.nBytes, nMax - result.nBytes);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      result.nErrno = errno;
-      break;
-    }
-    if (n == 0) break;
-    result.nBytes += static_cast<std::size_t>(n);
-  }
-  return result;
+  return ReadFully(p, nMax, [this](char* pTo, std::size_t n, std::size_t) { return ::read(m_fd, pTo, n); });
 }
 
 bool InputFile::CanReadAt() const noexcept { return m_bRegular; }
 
 ReadResult InputFile::ReadAt(void* p, std::size_t nMax, std::uint64_t nOffset) {
-  ReadResult result;
-  while (result.nBytes < nMax) {
-    const auto n = ::pread(m_fd, static_cast<char*>(p) + result.nBytes, nMax - result.nBytes,
-                           static_cast<off_t>(nOffset + result.nBytes));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      result.nErrno = errno;
-      break;
-    }
-    if (n == 0) break;
-    result.nBytes += static_cast<std::size_t>(n);
-  }
-  return result;
+  return ReadFully(p, nMax, [this, nOffset](char* pTo, std::size_t n, std::size_t nDone) {
+    return ::pread(m_fd, pTo, n, static_cast<off_t>(nOffset + nDone));
+  });
 }
 
 bool InputFile::Rewind(int* pErrno) {
@@ -142,8 +141,6 @@ InputFile InputFile::StandardInput() {
   in.m_pStream = stdin;
   return in;
 }
-
-bool InputFile::IsOpen() const noexcept { return m_pStream != nullptr; }
 
 ReadResult InputFile::Read(void* p, std::size_t nMax) {
   ReadResult result;

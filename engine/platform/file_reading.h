@@ -33,7 +33,6 @@ class InputFile {
   // This process's standard input, which the object does not close.
   static InputFile StandardInput();
 
-  bool IsOpen() const noexcept;
   // Reads up to nMax bytes into p, fewer only at the end of the input.
   ReadResult Read(void* p, std::size_t nMax);
   // Whether ReadAt works: a regular file, where the system reads at a given
