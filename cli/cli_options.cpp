@@ -1,9 +1,12 @@
 #include "cli_options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <string>
 
-#include "utf8.h"
+#include "utf8_text.h"
 
 namespace lexorin::cli {
 
@@ -13,14 +16,28 @@ const char* UsageText() {
          "       lexorin-cli kwic [options] TERM [FILE|-]\n"
          "\n"
          "Extracts candidate terms and key phrases from Japanese text without a dictionary.\n"
-         "FILE is UTF-16LE with the mark FF FE, or UTF-8; '-' or no FILE reads standard input.\n"
+         "FILE is Japanese text in UTF-8, UTF-16, Shift_JIS, EUC-JP or ISO-2022-JP, told\n"
+         "from its bytes unless --encoding names one; '-' or no FILE reads standard input.\n"
          "\n"
          "Commands:\n"
          "  analyze   print the shown terms in the chosen order\n"
          "  export    write OUT as the desktop program's export file: UTF-16LE with the\n"
-         "            mark FF FE, one line per shown term (term, TAB, context line, LF)\n"
+         "            mark FF FE (see --output-encoding), one line per shown term (term,\n"
+         "            TAB, context line, LF)\n"
          "  kwic      print up to 100 keyword-in-context lines of TERM (30 characters on\n"
          "            each side), TERM in red on a terminal; TERM must be a shown term\n"
+         "\n"
+         "Input:\n"
+         "  --encoding NAME               read FILE in NAME: UTF-8, UTF-16LE, UTF-16BE,\n"
+         "                                Shift_JIS (or CP932), EUC-JP, ISO-2022-JP, in any\n"
+         "                                case; auto (the default) tells it from the bytes: a\n"
+         "                                byte-order mark, NUL bytes for UTF-16, JIS escapes\n"
+         "                                for ISO-2022-JP, valid UTF-8, then EUC-JP or\n"
+         "                                Shift_JIS, whichever reads the whole file cleanly (a\n"
+         "                                guess is named on standard error)\n"
+         "  --replace                     with --encoding NAME: read bytes NAME cannot\n"
+         "                                decode as U+FFFD and say how many there were\n"
+         "                                (without it such a file is refused)\n"
          "\n"
          "Options (the result window's controls; defaults as after an analysis):\n"
          "  --mode keyword|keyphrase      priority mode (default keyphrase)\n"
@@ -44,6 +61,9 @@ const char* UsageText() {
          "                                first column that is empty for shown terms and\n"
          "                                \"\xC3\x97\" for terms the two rules exclude\n"
          "  -o OUT                        export: the file to write (replaced as a whole)\n"
+         "  --output-encoding utf-16le|utf-8|utf-8-bom\n"
+         "                                export: OUT's form (default utf-16le, with the\n"
+         "                                mark FF FE; utf-8-bom for spreadsheet programs)\n"
          "  --help                        show this text\n"
          "\n"
          "Exit status: 0 on success, 1 when the output cannot be written or TERM is not\n"
@@ -80,6 +100,16 @@ bool PickChoice(const std::string& strValue, const Choice (&choices)[N], int* pV
 constexpr Choice kMatchModes[] = {
     {"partial", MATCH_PARTIAL}, {"exact", MATCH_EXACT}, {"prefix", MATCH_PREFIX}, {"suffix", MATCH_SUFFIX}};
 constexpr Choice kSortColumns[] = {{"term", 0}, {"kind", 1}, {"length", 2}, {"freq", 3}};
+constexpr Choice kOutputEncodings[] = {{"utf-16le", static_cast<int>(ExportEncoding::kUtf16Le)},
+                                       {"utf-8", static_cast<int>(ExportEncoding::kUtf8)},
+                                       {"utf-8-bom", static_cast<int>(ExportEncoding::kUtf8Bom)}};
+
+// The names --encoding takes, for a usage error.
+std::string EncodingNames() {
+  std::string strNames = "auto";
+  for (TextEncoding nEncoding : NamedEncodings()) strNames += ", " + std::string(EncodingName(nEncoding));
+  return strNames;
+}
 
 }  // namespace
 
@@ -87,7 +117,8 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
   CliOptions opts;
   std::vector<std::string> positional;
   std::string strLengthOption, strFreqOption;   // the one bound option of each kind given
-  bool bAllGiven = false, bOutputGiven = false, bFormatGiven = false, bEndOfOptions = false;
+  bool bAllGiven = false, bOutputGiven = false, bFormatGiven = false, bOutputEncodingGiven = false;
+  bool bEndOfOptions = false;
   auto fail = [pError](std::string strMessage) {
     *pError = std::move(strMessage);
     return std::nullopt;
@@ -162,6 +193,20 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
       view.bReverse = true;
     } else if (a == "--all") {
       bAllGiven = opts.bAllEntries = true;
+    } else if (a == "--encoding") {
+      if (!value()) return std::nullopt;
+      const std::optional<TextEncoding> nEncoding = FindEncoding(v);
+      if (!nEncoding) return fail("unknown encoding '" + v + "' (" + EncodingNames() + ")");
+      opts.read.nEncoding = *nEncoding;
+    } else if (a == "--replace") {
+      opts.read.bReplace = true;
+    } else if (a == "--output-encoding") {
+      int n = 0;
+      if (!value()) return std::nullopt;
+      std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      if (!PickChoice(v, kOutputEncodings, &n)) return fail("unknown output encoding '" + v + "' (utf-16le, utf-8 or utf-8-bom)");
+      bOutputEncodingGiven = true;
+      opts.nOutputEncoding = static_cast<ExportEncoding>(n);
     } else if (a == "-o" || a == "--output") {
       if (!value()) return std::nullopt;
       if (v.empty()) return fail("option " + a + " needs a file name");
@@ -181,6 +226,9 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
   if (bFormatGiven && cmd != "analyze") return fail("--format applies to analyze only");
   if ((bAllGiven || bOutputGiven) && cmd != "export") return fail("--all and -o apply to export only");
   if (cmd == "export" && !bOutputGiven) return fail("export needs -o OUT");
+  if (bOutputEncodingGiven && cmd != "export") return fail("--output-encoding applies to export only");
+  if (opts.read.bReplace && opts.read.nEncoding == TextEncoding::kAuto)
+    return fail("--replace needs --encoding NAME: bytes are replaced only in an encoding named");
   if (cmd == "kwic") {
     if (positional.empty()) return fail("kwic needs a TERM");
     std::size_t nBad = 0;

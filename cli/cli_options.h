@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "export_file.h"
 #include "term_engine.h"
+#include "text_decoding.h"
 
 namespace lexorin::cli {
 
@@ -33,6 +35,8 @@ struct CliOptions {
   ViewOptions view;
   bool bAllEntries = false;        // export --all
   std::string strOutput;           // export -o OUT
+  ExportEncoding nOutputEncoding = ExportEncoding::kUtf16Le;  // export --output-encoding
+  TextReadOptions read;            // --encoding NAME, --replace
   std::u16string strTerm;          // kwic TERM
   std::string strInput = "-";      // FILE, or "-" for standard input
   bool bHelp = false;

@@ -4,15 +4,17 @@
 #include <string>
 
 #include "term_engine.h"
+#include "text_decoding.h"
 
 namespace lexorin::cli {
 
-// Reads FILE, or standard input for "-", and hands its text to the engine.
-// Accepted: UTF-16LE after the mark FF FE, or UTF-8 (a UTF-8 mark is
-// skipped). Files go through CTermEngine::LoadFile first, so a file that
-// cannot be opened gets the engine's message. On failure returns false with
-// a one-line message naming the input and the problem; the engine then holds
-// no text.
-bool LoadInput(const std::string& strName, CTermEngine& engine, std::string* pError);
+// Reads FILE, or standard input for "-", in the encoding options name or
+// the one told from its bytes (text_decoding.h), and hands its text to the
+// engine. On failure returns false with a one-line message naming the input
+// and the problem; the engine then holds no text. *pNotice gets a line for
+// standard error when the encoding was guessed or bytes were replaced, and
+// is emptied otherwise.
+bool LoadInput(const std::string& strName, const TextReadOptions& options, CTermEngine& engine, std::string* pError,
+               std::string* pNotice);
 
 }  // namespace lexorin::cli

@@ -16,7 +16,7 @@
 #include "result_view.h"
 #include "term_engine.h"
 #include "term_output.h"
-#include "utf8.h"
+#include "utf8_text.h"
 
 namespace {
 
@@ -54,8 +54,9 @@ int PrintTerms(const lexorin::CTermEngine& engine, lexorin::cli::OutputFormat fo
 
 int WriteExport(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opts) {
   std::string strError;
-  if (!lexorin::WriteExportFile(opts.strOutput, engine.BuildExportText(opts.bAllEntries), &strError)) {
-    std::cerr << "lexorin-cli: " << lexorin::cli::ToUtf8(lexorin::kMsgCannotWrite) << ' ' << strError << '\n';
+  if (!lexorin::WriteExportFile(opts.strOutput, engine.BuildExportText(opts.bAllEntries), opts.nOutputEncoding,
+                                &strError)) {
+    std::cerr << "lexorin-cli: " << lexorin::ToUtf8(lexorin::kMsgCannotWrite) << ' ' << strError << '\n';
     return kExitFailure;
   }
   return 0;
@@ -64,7 +65,7 @@ int WriteExport(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptio
 int PrintKwic(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opts) {
   const int nIndex = lexorin::cli::FindDisplayed(engine, opts.strTerm);
   if (nIndex < 0) {
-    std::cerr << "lexorin-cli: " << lexorin::cli::ToUtf8(opts.strTerm)
+    std::cerr << "lexorin-cli: " << lexorin::ToUtf8(opts.strTerm)
               << ": not among the shown terms (see --filter, --match, the bounds and the --keep options)\n";
     return kExitFailure;
   }
@@ -75,11 +76,12 @@ int PrintKwic(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptions
 }
 
 int RunCommand(lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opts) {
-  std::string strError;
-  if (!lexorin::cli::LoadInput(opts.strInput, engine, &strError)) {
+  std::string strError, strNotice;
+  if (!lexorin::cli::LoadInput(opts.strInput, opts.read, engine, &strError, &strNotice)) {
     std::cerr << "lexorin-cli: " << strError << '\n';
     return kExitUsage;
   }
+  if (!strNotice.empty()) std::cerr << "lexorin-cli: " << strNotice << '\n';
   engine.Analyze(opts.bKeyPhrase ? 1 : 0);
   // Only an export reads the filtered view.
   lexorin::cli::BuildResultView(engine, opts.view,

@@ -7,7 +7,7 @@
 
 #include "huge_pages.h"
 #include "own_thread.h"
-#include "utf8.h"
+#include "utf8_text.h"
 
 namespace lexorin::cli {
 namespace {

@@ -2,6 +2,7 @@
 // place by renaming a finished temporary file over the target.
 #include "export_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -9,6 +10,8 @@
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "utf8_text.h"
 
 namespace lexorin {
 namespace {
@@ -48,6 +51,24 @@ bool WriteUtf16Le(int fd, std::u16string_view text, int* pErr) {
   return WriteAll(fd, block, nFill, pErr);
 }
 
+// Writes the text as UTF-8, a block at a time, after the mark EF BB BF when
+// bMark.
+bool WriteUtf8Text(int fd, std::u16string_view text, bool bMark, int* pErr) {
+  constexpr std::size_t kUnitsPerBlock = 16 * 1024;
+  char block[kMaxUtf8PerUnit * kUnitsPerBlock];
+  if (bMark && !WriteAll(fd, reinterpret_cast<const unsigned char*>("\xEF\xBB\xBF"), 3, pErr)) return false;
+  for (std::size_t nPos = 0; nPos < text.size();) {
+    std::size_t nUnits = std::min(kUnitsPerBlock, text.size() - nPos);
+    // A surrogate pair stays in one block, so that it is written as one character.
+    if (nPos + nUnits < text.size() && text[nPos + nUnits - 1] >= 0xD800 && text[nPos + nUnits - 1] <= 0xDBFF) --nUnits;
+    const char* pEnd = WriteUtf8(block, text.substr(nPos, nUnits));
+    if (!WriteAll(fd, reinterpret_cast<const unsigned char*>(block), static_cast<std::size_t>(pEnd - block), pErr))
+      return false;
+    nPos += nUnits;
+  }
+  return true;
+}
+
 // Creates a new, uniquely named file in the target's folder; the mode 0666
 // goes through the umask like any newly created file.
 int CreateTempBeside(const std::filesystem::path& target, std::filesystem::path* pTemp, int* pErr) {
@@ -77,7 +98,8 @@ int CreateTempBeside(const std::filesystem::path& target, std::filesystem::path*
 
 }  // namespace
 
-bool WriteExportFile(const std::filesystem::path& path, std::u16string_view text, std::string* pError) {
+bool WriteExportFile(const std::filesystem::path& path, std::u16string_view text, ExportEncoding nEncoding,
+                     std::string* pError) {
   std::string strDummy;
   std::string& strError = pError ? *pError : strDummy;
   // Writing through a symbolic link replaces the file it points to, not the link.
@@ -102,7 +124,8 @@ bool WriteExportFile(const std::filesystem::path& path, std::u16string_view text
   // A replaced file keeps its permissions, as it would if overwritten in place.
   struct stat old {};
   if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) (void)::fchmod(fd, old.st_mode & 07777);
-  bool bOk = WriteUtf16Le(fd, text, &nErr);
+  bool bOk = nEncoding == ExportEncoding::kUtf16Le ? WriteUtf16Le(fd, text, &nErr)
+                                                  : WriteUtf8Text(fd, text, nEncoding == ExportEncoding::kUtf8Bom, &nErr);
   if (bOk && ::fsync(fd) != 0) bOk = false, nErr = errno;
   if (::close(fd) != 0 && bOk) bOk = false, nErr = errno;
   if (!bOk) {

@@ -8,15 +8,16 @@
 namespace lexorin {
 
 inline constexpr std::u16string_view kMsgCannotOpen = u"ファイルが開けませんでした。";
-inline constexpr std::u16string_view kMsgNotUtf16Le = u"UTF16LEのBOM付きのファイルのみ読み込めます。";
 inline constexpr std::u16string_view kCaptionLoadFailed = u"読み込み失敗";
 inline constexpr std::u16string_view kMsgCannotWrite = u"can't write file.";
 
-// The message for a failed load; empty for LOAD_OK.
+// The fixed message for a failed load: a file that cannot be opened, or
+// that fails part-way through reading; empty for LOAD_OK and for
+// LOAD_UNDECODABLE, whose message names what was tried.
 constexpr std::u16string_view LoadMessage(CTermEngine::LoadStatus nStatus) {
   switch (nStatus) {
-    case CTermEngine::LOAD_CANNOT_OPEN: return kMsgCannotOpen;
-    case CTermEngine::LOAD_NOT_UTF16LE: return kMsgNotUtf16Le;
+    case CTermEngine::LOAD_CANNOT_OPEN:
+    case CTermEngine::LOAD_READ_ERROR: return kMsgCannotOpen;
     default: return {};
   }
 }

@@ -49,6 +49,9 @@
 
 namespace lexorin {
 
+struct TextReadOptions;
+struct TextReadReport;
+
 // How the filtering string selects terms.
 enum MatchMode : int {
   MATCH_EXACT = 0,    // the text equals the filtering string
@@ -112,19 +115,22 @@ class CTermEngine {
   // same number of code units. Returns 1 when the text was shortened.
   int TrimPrefix(CTermEntry* pEntry);
 
-  // ---- File loading ------------------------------------------------------
+  // ---- File loading (file_loading.cpp; the reading in text_decoding.h) ----
 
   enum LoadStatus : int {
     LOAD_OK = 0,
     LOAD_CANNOT_OPEN = 1,     // missing, a directory, no access
-    LOAD_NOT_UTF16LE = 2,     // shorter than two bytes or no FF FE mark
+    LOAD_UNDECODABLE = 2,     // no encoding tried decodes it cleanly
+    LOAD_READ_ERROR = 3,      // reading failed part-way
   };
 
-  // Reset, then read a UTF-16LE file that starts with the mark FF FE into the
-  // source text and the working copy. A final odd byte is ignored. On
-  // failure the engine stays reset; LoadMessage() (messages.h) gives the
-  // text to show.
+  // Reset, then read a text file into the source text and the working copy.
+  // Its encoding is told from its bytes (a UTF-16LE file with the mark FF FE
+  // is read unchecked, a final odd byte ignored) or, with options, named.
+  // On failure the engine stays reset; LoadMessage() (messages.h) gives the
+  // fixed text to show, *pReport the details.
   LoadStatus LoadFile(const std::filesystem::path& path);
+  LoadStatus LoadFile(const std::filesystem::path& path, const TextReadOptions& options, TextReadReport* pReport);
 
   // ---- Filtering (rebuilds the views) -----------------------------------
 

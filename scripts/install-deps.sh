@@ -12,6 +12,8 @@ PROGRAM=(
   make
   pkg-config
   libboost-regex-dev
+  # Telling Shift_JIS from EUC-JP (linked in; the converters are the C library's).
+  libuchardet-dev
   qt6-base-dev
   # Qt's own dialogs and messages in Japanese.
   qt6-translations-l10n

@@ -1,4 +1,4 @@
-// The bytes of UTF-16LE text, for tests that write input files.
+// The bytes of UTF-16 text, for tests that write input files.
 #pragma once
 
 #include <string>
@@ -11,6 +11,14 @@ inline std::string Utf16LeBytes(std::u16string_view text) {
   std::string bytes;
   bytes.reserve(text.size() * 2);
   for (char16_t u : text) bytes += static_cast<char>(u & 0xFF), bytes += static_cast<char>(u >> 8);
+  return bytes;
+}
+
+// The same, high byte first.
+inline std::string Utf16BeBytes(std::u16string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size() * 2);
+  for (char16_t u : text) bytes += static_cast<char>(u >> 8), bytes += static_cast<char>(u & 0xFF);
   return bytes;
 }
 

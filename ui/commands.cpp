@@ -45,7 +45,7 @@ QString CMainDlg::SuggestedExportPath() const {
 
 void CMainDlg::OnAnalyze() {
   const WaitCursor wait;
-  m_strSourcePath.clear();  // the result is the pane's text from now on
+  ShowLoadedFile(QString(), QString());  // the result is the pane's text from now on
   std::u16string strText = ToU16(PaneText());
   {
     const ViewChangeScope change(m_model);
@@ -65,16 +65,7 @@ void CMainDlg::RunAnalysis() {
 
 void CMainDlg::OnDropFiles(const QStringList& lstPaths) {
   if (lstPaths.isEmpty()) return;
-  const WaitCursor wait;
-  CTermEngine::LoadStatus nStatus;
-  {
-    const ViewChangeScope change(m_model);
-    nStatus = m_engine.LoadFile(ToFsPath(lstPaths.first()));  // further files are ignored
-  }
-  m_strSourcePath = nStatus == CTermEngine::LOAD_OK ? lstPaths.first() : QString();
-  if (nStatus != CTermEngine::LOAD_OK)
-    Prompts().ShowMessage(this, ToQString(LoadMessage(nStatus)), ToQString(kCaptionLoadFailed), MessageIcon::None);
-  RunAnalysis();  // after a refused file: an empty list
+  LoadTextFile(lstPaths.first(), TextEncoding::kAuto);  // further files are ignored
 }
 
 void CMainDlg::OnExportCsv() {

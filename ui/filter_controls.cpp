@@ -86,7 +86,7 @@ void CMainDlg::OnChangeFreqValue() { RefreshList(false); }
 void CMainDlg::OnSelChangePriorityMode() {
   // The result of the other mode is discarded with its source text.
   m_ctlText->clear();
-  m_strSourcePath.clear();
+  ShowLoadedFile(QString(), QString());
   {
     const ViewChangeScope change(m_model);
     m_engine.Reset();

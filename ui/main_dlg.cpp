@@ -141,6 +141,7 @@ bool CMainDlg::OnInitDialog() {
   qApp->installEventFilter(new FileDropFilter(
       this, [this](const QStringList& lst) { OnDropFiles(lst); },
       [pDropHighlight](bool bOver) { pDropHighlight->Show(bOver); }));
+  InstallOpenCommand();
 
   const DialogUnits du(font());
   QHeaderView* pHeader = m_ctlResultList->horizontalHeader();

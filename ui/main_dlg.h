@@ -13,8 +13,10 @@
 
 #include "result_list_model.h"
 #include "term_engine.h"
+#include "text_encodings.h"
 #include "user_prompts.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -68,6 +70,15 @@ class CMainDlg : public QDialog {
   std::u16string BuildCopyText() const;
   void OnCopyResults();
 
+  // ---- Opening text files (text_file_commands.cpp) ----------------------
+  // Ctrl+O and the text pane's context menu: asks for a file and its
+  // encoding, then loads it.
+  void OnOpenFile();
+  // Loads a text file into the engine, read in nEncoding (kAuto: told from
+  // its bytes), and analyses it; the drop and the Open command end here.
+  // The pane keeps its text; the title names the file and its encoding.
+  void LoadTextFile(const QString& strPath, TextEncoding nEncoding);
+
   // The text the text pane holds, with line breaks as LF.
   QString PaneText() const;
 
@@ -94,6 +105,7 @@ class CMainDlg : public QDialog {
   // 1 the reverse.
   std::array<int, 4> m_nSortToggle{1, 1, 0, 0};
   QTextCharFormat m_cfHighlight;
+  QAction* m_pOpenAction = nullptr;  // "開く(&O)...", Ctrl+O
 
  protected:
   void resizeEvent(QResizeEvent* pEvent) override;
@@ -117,6 +129,10 @@ class CMainDlg : public QDialog {
   void ShowContextText(int nRow);
   QString SuggestedExportPath() const;
   IUserPrompts& Prompts();
+  void InstallOpenCommand();
+  // Notes the file the engine's text came from, and names it and its
+  // encoding in the title; an empty path for text from the pane, or none.
+  void ShowLoadedFile(const QString& strPath, const QString& strEncoding);
 
   ResultListModel m_model;
   DesktopPrompts m_desktopPrompts;
@@ -124,6 +140,7 @@ class CMainDlg : public QDialog {
 
   // The file the current result was read from; empty for the pane's text.
   QString m_strSourcePath;
+  QString m_strTitle;  // the window title without a file's name
 
   // Every control, in template order.
   std::vector<QWidget*> m_lstControls;

@@ -38,7 +38,7 @@ bool TextPane::event(QEvent* pEvent) {
 }
 
 void TextPane::contextMenuEvent(QContextMenuEvent* pEvent) {
-  const std::unique_ptr<QMenu> pMenu(CreateTextPaneMenu(this, pEvent->pos()));
+  const std::unique_ptr<QMenu> pMenu(CreateTextPaneMenu(this, m_pOpenAction, pEvent->pos()));
   pMenu->exec(pEvent->globalPos());
 }
 

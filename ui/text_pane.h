@@ -5,6 +5,8 @@
 
 #include <QTextEdit>
 
+class QAction;
+
 namespace lexorin::ui {
 
 class TextPane : public QTextEdit {
@@ -13,6 +15,9 @@ class TextPane : public QTextEdit {
  public:
   explicit TextPane(QWidget* pParent = nullptr);
 
+  // The Open command that heads the context menu (none until set).
+  void SetOpenAction(QAction* pOpen) { m_pOpenAction = pOpen; }
+
  protected:
   bool event(QEvent* pEvent) override;
   void contextMenuEvent(QContextMenuEvent* pEvent) override;
@@ -20,6 +25,8 @@ class TextPane : public QTextEdit {
 
  private:
   bool ReplacesWholeText() const;
+
+  QAction* m_pOpenAction = nullptr;
 };
 
 }  // namespace lexorin::ui

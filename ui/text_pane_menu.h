@@ -1,17 +1,20 @@
-// The text pane's context menu: the editing commands that work in this
-// window, in the program's language (Qt's own translations).
+// The text pane's context menu: the Open command above the editing commands
+// that work in this window, in the program's language (Qt's own
+// translations).
 #pragma once
 
 #include <QPoint>
 
+class QAction;
 class QMenu;
 class QTextEdit;
 
 namespace lexorin::ui {
 
 // A new menu for a right click at pos (in the pane's coordinates); the
-// caller owns it. Copy stays, without the Ctrl+C that the standard menu
-// shows beside it: in this window Ctrl+C copies the list's rows.
-QMenu* CreateTextPaneMenu(QTextEdit* pPane, const QPoint& pos);
+// caller owns it. pOpen, when given, heads it. Copy stays, without the
+// Ctrl+C that the standard menu shows beside it: in this window Ctrl+C
+// copies the list's rows.
+QMenu* CreateTextPaneMenu(QTextEdit* pPane, QAction* pOpen, const QPoint& pos);
 
 }  // namespace lexorin::ui

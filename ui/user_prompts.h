@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "open_text_dialog.h"
+
 class QWidget;
 
 namespace lexorin::ui {
@@ -29,6 +31,8 @@ class IUserPrompts {
   virtual void ShowMessage(QWidget* pOwner, const QString& strText, const QString& strCaption, MessageIcon nIcon) = 0;
   // A save dialog that asks before overwriting; an empty result is a cancel.
   virtual QString AskSavePath(QWidget* pOwner, const SaveRequest& request) = 0;
+  // The Open command's file dialog (open_text_dialog.h).
+  virtual OpenChoice AskOpenFile(QWidget* pOwner) = 0;
 };
 
 // Real message boxes and the file dialog.
@@ -36,6 +40,7 @@ class DesktopPrompts : public IUserPrompts {
  public:
   void ShowMessage(QWidget* pOwner, const QString& strText, const QString& strCaption, MessageIcon nIcon) override;
   QString AskSavePath(QWidget* pOwner, const SaveRequest& request) override;
+  OpenChoice AskOpenFile(QWidget* pOwner) override;  // open_text_dialog.cpp
 };
 
 // Name filters for a file dialog from a "description|pattern|...||" list.

@@ -12,28 +12,87 @@ namespace {
 
 // "テスト、テスト" in the encodings the tool is given.
 const std::string kUtf8Text = "テスト、テスト";
-std::string Utf16Le(const std::u16string& s, bool bMark) {
-  return (bMark ? "\xFF\xFE" : "") + Utf16LeBytes(s);
+const std::u16string kText = u"テスト、テスト";
+const std::string kShiftJisText = "\x83\x65\x83\x58\x83\x67\x81\x41\x83\x65\x83\x58\x83\x67";
+const std::string kEucJpText = "\xa5\xc6\xa5\xb9\xa5\xc8\xa1\xa2\xa5\xc6\xa5\xb9\xa5\xc8";
+const std::string kIso2022JpText = "\x1b$B\x25\x46\x25\x39\x25\x48\x21\x22\x25\x46\x25\x39\x25\x48\x1b(B";
+const std::string kTerms = "テスト\tカタカナ\t3\t2\n";
+
+std::string InFile(const TempDir& dir, const std::string& bytes) {
+  WriteFileBytes(dir / "in.txt", bytes);
+  return "'" + (dir / "in.txt").string() + "'";
 }
 
-TEST(CliInput, AcceptedEncodingsGiveTheSameTerms) {
-  const std::string expected = "テスト\tカタカナ\t3\t2\n";
-  const std::string inputs[] = {
-      kUtf8Text,
-      "\xEF\xBB\xBF" + kUtf8Text,
-      Utf16Le(u"テスト、テスト", true),
-      Utf16Le(u"テスト、テスト", true) + "X",  // a final odd byte is ignored
+TEST(CliInput, EveryEncodingGivesTheSameTerms) {
+  const struct {
+    std::string bytes;
+    const char* notice;  // on standard error: the encoding guessed, or nothing
+  } kInputs[] = {
+      {kUtf8Text, ""},
+      {"\xEF\xBB\xBF" + kUtf8Text, ""},
+      {"\xFF\xFE" + Utf16LeBytes(kText), ""},
+      {"\xFF\xFE" + Utf16LeBytes(kText) + "X", ""},  // a final odd byte is ignored
+      {"\xFE\xFF" + Utf16BeBytes(kText), ""},
+      {Utf16LeBytes(kText + u"\n"), "read as UTF-16LE"},
+      {Utf16BeBytes(kText + u"\n"), "read as UTF-16BE"},
+      {kShiftJisText, "read as Shift_JIS"},
+      {kEucJpText, "read as EUC-JP"},
+      {kIso2022JpText, "read as ISO-2022-JP"},
   };
   TempDir dir;
-  for (const std::string& bytes : inputs) {
-    WriteFileBytes(dir / "in.txt", bytes);
-    const CliResult fromFile = RunCli("analyze '" + (dir / "in.txt").string() + "'");
+  for (const auto& input : kInputs) {
+    const CliResult fromFile = RunCli("analyze " + InFile(dir, input.bytes));
     EXPECT_EQ(fromFile.status, 0) << fromFile.err;
-    EXPECT_EQ(fromFile.out, expected);
-    const CliResult fromStdin = RunCli("analyze -", &bytes);
+    EXPECT_EQ(fromFile.out, kTerms);
+    const CliResult fromStdin = RunCli("analyze -", &input.bytes);
     EXPECT_EQ(fromStdin.status, 0) << fromStdin.err;
-    EXPECT_EQ(fromStdin.out, expected);
+    EXPECT_EQ(fromStdin.out, kTerms);
+    if (*input.notice == '\0') {
+      EXPECT_EQ(fromFile.err, "");
+    } else {
+      EXPECT_NE(fromFile.err.find("in.txt: " + std::string(input.notice)), std::string::npos) << fromFile.err;
+      EXPECT_NE(fromStdin.err.find("standard input: " + std::string(input.notice)), std::string::npos)
+          << fromStdin.err;
+    }
   }
+}
+
+TEST(CliInput, NamedEncodingAndReplacement) {
+  TempDir dir;
+  const std::string file = InFile(dir, kShiftJisText + "\xFF");
+  for (const char* name : {"Shift_JIS", "shift_jis", "CP932", "windows-31j"}) {
+    const CliResult r = RunCli("analyze --encoding " + std::string(name) + " --replace " + file);
+    EXPECT_EQ(r.status, 0) << name << r.err;
+    EXPECT_EQ(r.out, kTerms) << name;
+    EXPECT_NE(r.err.find("in.txt: 1 byte not valid Shift_JIS replaced by U+FFFD"), std::string::npos) << r.err;
+  }
+  // Named and not valid: refused, with the offset and what would read it anyway.
+  CliResult r = RunCli("analyze --encoding EUC-JP " + file);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_NE(r.err.find("in.txt: not valid EUC-JP (bad byte at offset 0); --replace"), std::string::npos) << r.err;
+  // Named, it wins over what the bytes would say: UTF-8 read as EUC-JP.
+  r = RunCli("analyze --encoding euc-jp --any-length " + InFile(dir, "\xC3\xA9\xC3\xA9"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "辿辿\t漢字\t2\t1\n");
+  // UTF-16LE named reads it with or without the mark.
+  for (const std::string& bytes : {Utf16LeBytes(kText), "\xFF\xFE" + Utf16LeBytes(kText)}) {
+    r = RunCli("analyze --encoding UTF-16LE " + InFile(dir, bytes));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, kTerms);
+    EXPECT_EQ(r.err, "");
+  }
+  for (const char* args : {"analyze --replace -", "analyze --encoding auto --replace -", "analyze --encoding latin1 -",
+                           "analyze --encoding", "analyze --output-encoding utf-8 -"}) {
+    r = RunCli(args, &kUtf8Text);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_TRUE(r.out.empty()) << args;
+    EXPECT_NE(r.err.find("Usage:"), std::string::npos) << args;
+  }
+  r = RunCli("analyze --encoding latin1 -", &kUtf8Text);
+  EXPECT_NE(r.err.find("unknown encoding 'latin1' (auto, UTF-8, UTF-16LE, UTF-16BE, Shift_JIS, EUC-JP, ISO-2022-JP)"),
+            std::string::npos)
+      << r.err;
 }
 
 // A pipe gives no size up front: its bytes are read until the end, however many.
@@ -57,34 +116,58 @@ TEST(CliInput, RefusedInputsFailWithOneLineAndNoOutput) {
     std::string bytes;
     const char* mentions;
   } cases[] = {
-      {"\xFE\xFF\x30\xC6", "big-endian"},
-      {"abc\xFF" "def", "UTF-8"},
-      {"\xC0\xAF", "UTF-8"},          // overlong
-      {"\xED\xA0\x80", "UTF-8"},      // encoded surrogate
-      {"\xE3\x83", "UTF-8"},          // truncated sequence
+      {"abc\xFF" "def", "no encoding tried reads it cleanly (UTF-8: bad byte at offset 3; "},
+      {"abc\xFF" "def", "Shift_JIS: bad byte at offset 3"},
+      {"\xEF\xBB\xBF" "ab\xC0\xAF", "(UTF-8: bad byte at offset 5); name one with --encoding"},
+      {"\xEF\xBB\xBF" "ab\xED\xA0\x80", "UTF-8: bad byte at offset 5"},  // an encoded surrogate
+      {"\xFE\xFF\x30\xC6\x30", "(UTF-16BE: bad byte at offset 4)"},     // cut short
   };
   for (const Refused& c : cases) {
     WriteFileBytes(dir / "bad.txt", c.bytes);
     const CliResult r = RunCli("analyze '" + (dir / "bad.txt").string() + "'");
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.empty());
-    EXPECT_NE(r.err.find("bad.txt"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("bad.txt: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
   const CliResult missing = RunCli("analyze '" + (dir / "missing.txt").string() + "'");
   EXPECT_EQ(missing.status, 2);
-  EXPECT_NE(missing.err.find("missing.txt"), std::string::npos);
+  EXPECT_NE(missing.err.find("missing.txt: ファイルが開けませんでした。 (No such file or directory)"),
+            std::string::npos)
+      << missing.err;
   const CliResult folder = RunCli("analyze '" + dir.path().string() + "'");
   EXPECT_EQ(folder.status, 2);
   EXPECT_NE(folder.err.find("directory"), std::string::npos) << folder.err;
   EXPECT_TRUE(folder.out.empty());
 }
 
+// The tool reads a long UTF-8 file a block at a time and names the offset
+// of a bad sequence in the file, past a mark.
+TEST(CliInput, LongUtf8FileWithABadSequence) {
+  TempDir dir;
+  std::string text;
+  while (text.size() < 3'000'000) text += "テスト、";
+  const std::size_t nBadAt = text.size() / 2 + 5;
+  std::string broken = "\xEF\xBB\xBF" + text;
+  broken[3 + nBadAt] = 'x';  // a continuation byte replaced: the character it was in is bad
+  WriteFileBytes(dir / "bad.txt", broken);
+  const CliResult bad = RunCli("analyze '" + (dir / "bad.txt").string() + "'");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("(UTF-8: bad byte at offset " + std::to_string(3 + nBadAt - 2) + ")"), std::string::npos)
+      << bad.err;
+  WriteFileBytes(dir / "good.txt", "\xEF\xBB\xBF" + text);
+  const CliResult good = RunCli("analyze '" + (dir / "good.txt").string() + "'");
+  EXPECT_EQ(good.status, 0) << good.err;
+  EXPECT_EQ(good.out, "テスト\tカタカナ\t3\t" + std::to_string(text.size() / 12) + "\n");
+}
+
 TEST(CliUsage, HelpAndUsageErrors) {
   const CliResult help = RunCli("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("Usage: lexorin-cli analyze"), std::string::npos);
+  for (const char* option : {"--encoding NAME", "--replace", "--output-encoding utf-16le|utf-8|utf-8-bom"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
   for (const char* args : {"", "analyze --bogus", "analyze --mode", "analyze --mode fast", "analyze --format xml",
                            "frobnicate", "analyze a b"}) {
     const CliResult r = RunCli(args);

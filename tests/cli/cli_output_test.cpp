@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
 #include "cli_runner.h"
 #include "term_output.h"
-#include "utf8.h"
 
 namespace lexorin::test {
 namespace {
@@ -76,73 +74,6 @@ TEST(CliOutput, LongTsvListsAreTheLinesOfTheirEntries) {
     }
     EXPECT_EQ(cli::FormatTsv(entries), expected) << nCount << " entries";
   }
-}
-
-TEST(CliOutput, Utf8RoundTripAndLoneSurrogateReplacement) {
-  std::size_t bad = 0;
-  const auto decoded = cli::DecodeUtf8("A\xC3\xA9\xE6\xBC\xA2\xF0\x9F\x98\x80", &bad);
-  ASSERT_TRUE(decoded);
-  EXPECT_EQ(*decoded, u"Aé漢😀");
-  EXPECT_EQ(cli::ToUtf8(*decoded), "A\xC3\xA9\xE6\xBC\xA2\xF0\x9F\x98\x80");
-  EXPECT_EQ(cli::ToUtf8(u"a\xDC00"), "a\xEF\xBF\xBD");
-  EXPECT_FALSE(cli::DecodeUtf8("ok\xF4\x90\x80\x80", &bad));  // above U+10FFFF
-  EXPECT_EQ(bad, 2u);
-}
-
-// Long texts are decoded in blocks: a surrogate pair or a multi-byte
-// character at any place near a block's end comes out whole.
-TEST(CliOutput, Utf8DecodingAcrossBlocks) {
-  for (std::size_t nAscii = 4090; nAscii <= 4100; ++nAscii) {
-    const std::string bytes = std::string(nAscii, 'a') + "\xF0\x9F\x98\x80\xE6\xBC\xA2" + std::string(9000, 'b');
-    std::size_t bad = 0;
-    const auto decoded = cli::DecodeUtf8(bytes, &bad);
-    ASSERT_TRUE(decoded) << nAscii;
-    EXPECT_EQ(*decoded, std::u16string(nAscii, u'a') + u"😀漢" + std::u16string(9000, u'b')) << nAscii;
-  }
-}
-
-// A long text is decoded in two halves, cut where a character starts:
-// random characters of every length come out whole, and a bad sequence
-// anywhere (before, at and after the cut, or cut off by it) is reported at
-// its own offset, the first one when there are two.
-TEST(CliOutput, LongUtf8TextsDecodeAsAWhole) {
-  std::mt19937 rng(31);
-  const char32_t kPoints[] = {U'a', U'\n', U'é', U'漢', U'ア', U'😀', U'\u07FF', U'\uFFFD', U'\U0010FFFF'};
-  std::string bytes;
-  std::u16string expected;
-  while (bytes.size() < 2 * cli::kTwoThreadDecodeBytes + 5) {
-    const char32_t cp = rng() % 3 ? U'a' + static_cast<char32_t>(rng() % 26) : kPoints[rng() % std::size(kPoints)];
-    cli::AppendCodePoint(bytes, cp);
-    if (cp >= 0x10000) {
-      expected += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
-      expected += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
-    } else {
-      expected += static_cast<char16_t>(cp);
-    }
-  }
-  std::size_t nBad = 0;
-  const auto decoded = cli::DecodeUtf8(bytes, &nBad);
-  ASSERT_TRUE(decoded);
-  EXPECT_TRUE(*decoded == expected);
-
-  const std::size_t nMiddle = bytes.size() / 2;
-  for (const std::size_t nAt : {std::size_t{5}, nMiddle - 2, nMiddle - 1, nMiddle, nMiddle + 1, nMiddle + 3,
-                                bytes.size() - 1}) {
-    std::string broken = bytes;
-    broken[nAt] = '\xFF';
-    ASSERT_FALSE(cli::DecodeUtf8(broken, &nBad));
-    // The bad byte, or the start of the character it broke.
-    std::size_t nStart = nAt;
-    while ((static_cast<unsigned char>(bytes[nStart]) & 0xC0) == 0x80) --nStart;
-    EXPECT_EQ(nBad, nStart) << "a bad byte at " << nAt;
-    broken[bytes.size() - 1] = '\xFF';
-    ASSERT_FALSE(cli::DecodeUtf8(broken, &nBad));
-    EXPECT_EQ(nBad, nStart) << "the first of two";
-  }
-  // A three-byte character cut short right before the middle.
-  std::string cutShort = std::string(nMiddle - 2, 'x') + "\xE6\xBC" + std::string(nMiddle, 'y');
-  ASSERT_FALSE(cli::DecodeUtf8(cutShort, &nBad));
-  EXPECT_EQ(nBad, nMiddle - 2);
 }
 
 TEST(CliAnalyze, ModesAndFormatsFromStdin) {

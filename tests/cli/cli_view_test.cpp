@@ -10,6 +10,7 @@
 #include "input_text.h"
 #include "kwic_output.h"
 #include "result_view.h"
+#include "utf8_text.h"
 #include "../utf16le_bytes.h"
 
 namespace lexorin::test {
@@ -152,12 +153,36 @@ TEST(CliExport, FileIsTheEngineExportByteForByte) {
     const auto parsed = cli::ParseOptions(argv, &error);
     ASSERT_TRUE(parsed) << error;
     CTermEngine engine;
-    ASSERT_TRUE(cli::LoadInput((dir / "in.txt").string(), engine, &error)) << error;
+    std::string notice;
+    ASSERT_TRUE(cli::LoadInput((dir / "in.txt").string(), {}, engine, &error, &notice)) << error;
     engine.Analyze(1);
     cli::BuildResultView(engine, parsed->view);
     ASSERT_TRUE(WriteExportFile(dir / "engine.csv", engine.BuildExportText(parsed->bAllEntries), &error)) << error;
     EXPECT_EQ(ReadFileBytes(dir / "cli.csv"), ReadFileBytes(dir / "engine.csv")) << args;
   }
+}
+
+TEST(CliExport, OutputEncodings) {
+  TempDir dir;
+  const std::string tiny = "テスト、テスト";
+  const std::u16string line = u"テスト\t" + std::u16string(30, u' ') + u"テスト、テスト\n";
+  const struct {
+    const char* args;
+    std::string bytes;
+  } kForms[] = {
+      {"", Utf16LeWithMark(line)},
+      {"--output-encoding utf-16le", Utf16LeWithMark(line)},
+      {"--output-encoding utf-8", ToUtf8(line)},
+      {"--output-encoding UTF-8-BOM", "\xEF\xBB\xBF" + ToUtf8(line)},
+  };
+  for (const auto& form : kForms) {
+    const CliResult r = RunCli(std::string("export ") + form.args + " -o '" + (dir / "out.csv").string() + "' -", &tiny);
+    ASSERT_EQ(r.status, 0) << form.args << r.err;
+    EXPECT_EQ(ReadFileBytes(dir / "out.csv"), form.bytes) << form.args;
+  }
+  const CliResult r = RunCli("export --output-encoding latin1 -o '" + (dir / "x.csv").string() + "' -", &tiny);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("unknown output encoding 'latin1'"), std::string::npos) << r.err;
 }
 
 TEST(CliExport, MarkedLinesAndUnwritableTarget) {
@@ -210,7 +235,7 @@ TEST(CliKwic, RedTermsOnATerminal) {
   EXPECT_EQ(cli::FormatKwic(text, {2, 5}, 1, true), "  \x1b[31m語\x1b[0mx\n\x1b[31m語\x1b[0m\n");
 }
 
-TEST(CliInputFile, Utf16FilesGoThroughTheEngineLoader) {
+TEST(CliInputFile, FilesGoThroughTheEngineLoader) {
   TempDir dir;
   WriteFileBytes(dir / "le.txt", Utf16LeWithMark(u"テスト\r\nテスト"));
   CliResult r = RunCli("kwic テスト '" + (dir / "le.txt").string() + "'");
@@ -225,10 +250,6 @@ TEST(CliInputFile, Utf16FilesGoThroughTheEngineLoader) {
   r = RunCli("analyze '" + dir.path().string() + "'");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("ファイルが開けませんでした。"), std::string::npos) << r.err;
-  WriteFileBytes(dir / "be.txt", "\xFE\xFF\x30\xC6");
-  r = RunCli("analyze '" + (dir / "be.txt").string() + "'");
-  EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("UTF16LEのBOM付きのファイルのみ読み込めます。"), std::string::npos) << r.err;
   // A pipe named as FILE is read once, so nothing is lost to a first look.
   const std::string cmd = "printf 'テスト、テスト' | '" LEXORIN_CLI_PATH "' analyze /dev/stdin > '" +
                           (dir / "out").string() + "'";

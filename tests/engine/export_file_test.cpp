@@ -52,6 +52,26 @@ TEST_F(WriteExportFileTest, WritesMarkAndLittleEndianCodeUnits) {
   EXPECT_EQ(FileCount(), 1u);
 }
 
+// UTF-8, with or without its mark: a surrogate pair is one character wherever
+// it falls, a lone surrogate becomes U+FFFD.
+TEST_F(WriteExportFileTest, Utf8Forms) {
+  std::u16string text;
+  std::string expected;
+  for (int i = 0; i < 40'000; ++i) {
+    text += i % 7 == 0 ? u"\U0001F600" : i % 5 == 0 ? u"語" : u"a";
+    expected += i % 7 == 0 ? "\xF0\x9F\x98\x80" : i % 5 == 0 ? "\xE8\xAA\x9E" : "a";
+  }
+  text += u"\xD800\n";
+  expected += "\xEF\xBF\xBD\n";
+  const fs::path out = dir / "out.csv";
+  std::string error;
+  ASSERT_TRUE(WriteExportFile(out, text, ExportEncoding::kUtf8, &error)) << error;
+  EXPECT_TRUE(ReadBytes(out) == expected);
+  ASSERT_TRUE(WriteExportFile(out, text, ExportEncoding::kUtf8Bom, &error)) << error;
+  EXPECT_TRUE(ReadBytes(out) == "\xEF\xBB\xBF" + expected);
+  EXPECT_EQ(FileCount(), 1u);
+}
+
 TEST_F(WriteExportFileTest, LargeTextAndLinkTarget) {
   std::u16string text;
   for (int i = 0; i < 100000; ++i) text += static_cast<char16_t>(0x20 + i % 0xD000);

@@ -58,9 +58,10 @@ TEST(ExtremeInput, FilesAtTheEdgesOfTheFormat) {
       {"odd byte count: the last byte is dropped", "\xFF\xFE" + Utf16Le(u"テスト、テスト") + "\x30",
        CTermEngine::LOAD_OK, u"テスト、テスト", 1},
       {"only the mark and an odd byte", "\xFF\xFE\x41", CTermEngine::LOAD_OK, u"", 0},
-      {"big-endian mark", "\xFE\xFF\x30\xC6\x30\xB9\x30\xC8", CTermEngine::LOAD_NOT_UTF16LE, u"", 0},
-      {"one byte", "\xFF", CTermEngine::LOAD_NOT_UTF16LE, u"", 0},
-      {"empty file", "", CTermEngine::LOAD_NOT_UTF16LE, u"", 0},
+      {"big-endian mark", "\xFE\xFF\x30\xC6\x30\xB9\x30\xC8", CTermEngine::LOAD_OK, u"テスト", 1},
+      {"big-endian mark and an odd byte", "\xFE\xFF\x30\xC6\x30", CTermEngine::LOAD_UNDECODABLE, u"", 0},
+      {"one byte", "\xFF", CTermEngine::LOAD_UNDECODABLE, u"", 0},
+      {"empty file", "", CTermEngine::LOAD_OK, u"", 0},
   };
   const ScratchFile file;
   for (const FileCase& c : cases) {

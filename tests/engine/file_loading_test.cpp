@@ -10,6 +10,7 @@
 
 #include "messages.h"
 #include "term_engine.h"
+#include "text_decoding.h"
 #include "../utf16le_bytes.h"
 
 namespace lexorin {
@@ -50,6 +51,11 @@ TEST_F(LoadFileTest, AcceptedFiles) {
       {Utf16Le(u"A\r\nB"), u"A\r\nB", u"A  B"},
       {Utf16Le(u"語") + "Z", u"語", u"語"},  // a final odd byte is ignored
       {Utf16Le(u"\xD800x\U0001F600\xFEFF"), u"\xD800x\U0001F600\xFEFF", u"\xD800x\U0001F600\xFEFF"},
+      // Read in other encodings, the same working copy.
+      {"\xEF\xBB\xBF" "A\r\n語", u"A\r\n語", u"A  語"},
+      {std::string("\xFE\xFF\x00\x41\x00\x0A\x8A\x9E", 8), u"A\n語", u"A 語"},
+      {"A\r\n\x8c\xea", u"A\r\n語", u"A  語"},  // Shift_JIS
+      {"", u"", u""},
   };
   for (const Case& c : cases) {
     engine.m_strWork = u"old";
@@ -102,11 +108,10 @@ TEST_F(LoadFileTest, RefusedFilesLeaveAnEmptyEngine) {
     std::string bytes;  // not written when empty and the name says missing
     CTermEngine::LoadStatus status;
   } cases[] = {
-      {"one-byte", "\xFF", CTermEngine::LOAD_NOT_UTF16LE},
-      {"empty", "", CTermEngine::LOAD_NOT_UTF16LE},
-      {"big-endian", "\xFE\xFF\x30\x42", CTermEngine::LOAD_NOT_UTF16LE},
-      {"utf-8", "\xEF\xBB\xBF\xE8\xAA\x9E", CTermEngine::LOAD_NOT_UTF16LE},
-      {"no-mark", std::string("A\0B\0", 4), CTermEngine::LOAD_NOT_UTF16LE},
+      {"one-byte", "\xFF", CTermEngine::LOAD_UNDECODABLE},
+      {"big-endian, cut short", "\xFE\xFF\x30\x42\x30", CTermEngine::LOAD_UNDECODABLE},
+      {"utf-8 mark, bad byte", "\xEF\xBB\xBF\xE8\xAA", CTermEngine::LOAD_UNDECODABLE},
+      {"no encoding", "abc\xFF\xFF", CTermEngine::LOAD_UNDECODABLE},
   };
   for (const Case& c : cases) {
     engine.SetText(u"テスト、テスト");
@@ -126,11 +131,25 @@ TEST_F(LoadFileTest, RefusedFilesLeaveAnEmptyEngine) {
   EXPECT_TRUE(engine.m_strSource.empty());
 }
 
+// The named encoding and the report come through the engine's loader.
+TEST_F(LoadFileTest, NamedEncodingAndReport) {
+  TextReadOptions options;
+  options.nEncoding = TextEncoding::kEucJp;
+  TextReadReport report;
+  EXPECT_EQ(engine.LoadFile(Write("euc.txt", "\xb8\xec\x0a"), options, &report), CTermEngine::LOAD_OK);
+  EXPECT_EQ(engine.m_strSource, u"語\n");
+  EXPECT_EQ(report.nEncoding, TextEncoding::kEucJp);
+  options.nEncoding = TextEncoding::kUtf8;
+  EXPECT_EQ(engine.LoadFile(Write("euc.txt", "\xb8\xec\x0a"), options, &report), CTermEngine::LOAD_UNDECODABLE);
+  ASSERT_EQ(report.lstTried.size(), 1u);
+  EXPECT_EQ(report.lstTried[0].nBadOffset, 0u);
+}
+
 TEST_F(LoadFileTest, RefusedFileAfterAGoodOne) {
   ASSERT_EQ(engine.LoadFile(Write("good.txt", Utf16Le(u"形態素解析、形態素解析"))), CTermEngine::LOAD_OK);
   engine.Analyze(1);
   ASSERT_FALSE(engine.m_lstTerms.empty());
-  EXPECT_EQ(engine.LoadFile(Write("bad.txt", "plain")), CTermEngine::LOAD_NOT_UTF16LE);
+  EXPECT_EQ(engine.LoadFile(Write("bad.txt", "\xFF\xFF")), CTermEngine::LOAD_UNDECODABLE);
   engine.Analyze(1);  // the drop handler analyses whatever the load left
   EXPECT_TRUE(engine.m_strSource.empty());
   EXPECT_TRUE(engine.m_lstTerms.empty());
@@ -150,7 +169,8 @@ TEST_F(LoadFileTest, LongPathsLoad) {
 
 TEST(LoadMessage, TextsForEachStatus) {
   EXPECT_EQ(LoadMessage(CTermEngine::LOAD_CANNOT_OPEN), u"ファイルが開けませんでした。");
-  EXPECT_EQ(LoadMessage(CTermEngine::LOAD_NOT_UTF16LE), u"UTF16LEのBOM付きのファイルのみ読み込めます。");
+  EXPECT_EQ(LoadMessage(CTermEngine::LOAD_READ_ERROR), u"ファイルが開けませんでした。");
+  EXPECT_TRUE(LoadMessage(CTermEngine::LOAD_UNDECODABLE).empty());  // the front end names what was tried
   EXPECT_TRUE(LoadMessage(CTermEngine::LOAD_OK).empty());
 }
 

@@ -36,8 +36,8 @@ std::vector<std::string> Lines(const std::string& text) {
 
 std::string Analyse(const fs::path& text, bool bKeyPhrase) {
   CTermEngine engine;
-  std::string strError;
-  if (!cli::LoadInput(text.string(), engine, &strError)) {
+  std::string strError, strNotice;
+  if (!cli::LoadInput(text.string(), {}, engine, &strError, &strNotice)) {
     ADD_FAILURE() << strError;
     return {};
   }

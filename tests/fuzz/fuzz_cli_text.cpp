@@ -1,6 +1,6 @@
-// The command-line tool's text paths on arbitrary bytes: reading a file as
-// UTF-16LE or UTF-8, the UTF-8 conversions, and the TSV and JSON Lines output
-// of an analysis of the same bytes read as UTF-16.
+// The command-line tool's text paths on arbitrary bytes: reading a file in
+// whatever encoding it is told to be in, the UTF-8 conversions, and the TSV
+// and JSON Lines output of an analysis of the same bytes read as UTF-16.
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +16,8 @@
 #include "input_text.h"
 #include "term_engine.h"
 #include "term_output.h"
-#include "utf8.h"
+#include "text_decoding.h"
+#include "utf8_text.h"
 
 namespace {
 
@@ -39,16 +40,16 @@ const std::string& ScratchFile() {
 
 bool IsValidUtf8(std::string_view bytes) {
   std::size_t nBad = 0;
-  return lexorin::cli::DecodeUtf8(bytes, &nBad).has_value();
+  return lexorin::DecodeUtf8(bytes, &nBad).has_value();
 }
 
 // UTF-8 in: the decoded text converts back to the same bytes; on refusal the
 // part before the bad sequence is valid.
 void CheckUtf8Decoding(std::string_view bytes) {
   std::size_t nBad = 0;
-  const auto text = lexorin::cli::DecodeUtf8(bytes, &nBad);
+  const auto text = lexorin::DecodeUtf8(bytes, &nBad);
   if (text) {
-    LEXORIN_CHECK(lexorin::cli::ToUtf8(*text) == bytes);
+    LEXORIN_CHECK(lexorin::ToUtf8(*text) == bytes);
   } else {
     LEXORIN_CHECK(nBad < bytes.size());
     LEXORIN_CHECK(IsValidUtf8(bytes.substr(0, nBad)));
@@ -68,7 +69,7 @@ void CheckUtf8Encoding(const std::u16string& text) {
       expected[i] = 0xFFFD;
   }
   std::size_t nBad = 0;
-  const auto back = lexorin::cli::DecodeUtf8(lexorin::cli::ToUtf8(text), &nBad);
+  const auto back = lexorin::DecodeUtf8(lexorin::ToUtf8(text), &nBad);
   LEXORIN_CHECK(back.has_value() && *back == expected);
 }
 
@@ -79,19 +80,14 @@ void CheckLoadInput(const std::uint8_t* data, std::size_t size) {
   }
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   CTermEngine engine;
-  std::string strError;
-  const bool bLoaded = lexorin::cli::LoadInput(ScratchFile(), engine, &strError);
-  if (bytes.starts_with("\xFF\xFE")) {
-    LEXORIN_CHECK(bLoaded);
-    LEXORIN_CHECK(engine.m_strSource.size() == (size - 2) / 2);
-  } else if (bytes.starts_with("\xFE\xFF")) {
-    LEXORIN_CHECK(!bLoaded);
-  } else {
-    const std::string_view body = bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
-    LEXORIN_CHECK(bLoaded == IsValidUtf8(body));
-  }
+  std::string strError, strNotice;
+  const bool bLoaded = lexorin::cli::LoadInput(ScratchFile(), {}, engine, &strError, &strNotice);
+  lexorin::TextReadReport report;
+  const std::u16string text = lexorin::DecodeText(bytes, {}, &report);
+  LEXORIN_CHECK(bLoaded == (report.nStatus == lexorin::TextReadReport::kOk));
   if (bLoaded) {
-    LEXORIN_CHECK(strError.empty());
+    LEXORIN_CHECK(strError.empty() && engine.m_strSource == text);
+    LEXORIN_CHECK(strNotice.empty() == !report.bGuessed && strNotice.find('\n') == std::string::npos);
   } else {
     LEXORIN_CHECK(!strError.empty() && strError.find('\n') == std::string::npos);
     LEXORIN_CHECK(engine.m_strSource.empty());

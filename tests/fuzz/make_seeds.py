@@ -48,6 +48,17 @@ def load_file_seeds():
     write("load_file", "mark_twice", b"\xff\xfe\xff\xfe" + utf16le("データ"))
     for name, text in SNIPPETS.items():
         write("load_file", name, b"\xff\xfe" + utf16le(text))
+    # Every other encoding the loader tells, and bytes that break each.
+    paper = SNIPPETS["paper"]
+    write("load_file", "shift_jis", paper.encode("cp932"))
+    write("load_file", "euc_jp", paper.encode("euc_jp"))
+    write("load_file", "iso_2022_jp", paper.encode("iso2022_jp"))
+    write("load_file", "utf16le_without_mark", utf16le(paper))
+    write("load_file", "utf16be_without_mark", paper.encode("utf-16-be"))
+    write("load_file", "utf8_mark_and_bad_byte", b"\xef\xbb\xbf" + "テスト".encode("utf-8") + b"\xff")
+    write("load_file", "shift_jis_cut_short", paper.encode("cp932")[:-1])
+    write("load_file", "euc_jp_c1_byte", b"\xa5\xc6\x85\xa5\xb9")
+    write("load_file", "iso_2022_jp_unknown_escape", b"\x1b$B%F\x1b(Iabc")
 
 
 def settings(match, length_mode, freq_mode, flags, length_bound, freq_bound, filter_start, filter_spec, sort):

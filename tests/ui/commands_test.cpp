@@ -121,7 +121,7 @@ void CommandsTest::dropFiles_data() {
   QTest::newRow("UTF-16LE with mark") << "good" << "" << 6;
   QTest::newRow("path beyond 260 characters") << "long" << "" << 6;
   QTest::newRow("Japanese file name") << "日本語の名前" << "" << 6;
-  QTest::newRow("no mark") << "utf8" << ToQString(lexorin::kMsgNotUtf16Le) << 0;
+  QTest::newRow("UTF-8 without mark") << "utf8" << "" << 6;
   QTest::newRow("missing file") << "missing" << ToQString(lexorin::kMsgCannotOpen) << 0;
   QTest::newRow("folder") << "folder" << ToQString(lexorin::kMsgCannotOpen) << 0;
 }

@@ -1,6 +1,6 @@
 // Helpers shared by the GUI tests: a shown main dialog, analysing a text,
 // reading the list, and scripted answers for the message boxes and the save
-// dialog.
+// and open dialogs.
 #pragma once
 
 #include <QAbstractItemModel>
@@ -39,10 +39,16 @@ class ScriptedPrompts : public IUserPrompts {
     m_lastRequest = request;
     return m_strSavePath;
   }
+  OpenChoice AskOpenFile(QWidget*) override {
+    ++m_nOpenDialogs;
+    return m_openChoice;
+  }
   std::vector<Message> m_lstMessages;
   int m_nSaveDialogs = 0;
   SaveRequest m_lastRequest;
   QString m_strSavePath;  // empty: the user cancels
+  int m_nOpenDialogs = 0;
+  OpenChoice m_openChoice;  // an empty path: the user cancels
 };
 
 // A main dialog shown and active, answering through ScriptedPrompts.

@@ -432,7 +432,7 @@ void MainDlgTest::textPaneMenuOffersWhatWorks() {
   QVERIFY(dlg.ok);
   dlg->m_ctlText->setPlainText(QStringLiteral("形態素解析"));
   dlg->m_ctlText->selectAll();
-  const std::unique_ptr<QMenu> pMenu(CreateTextPaneMenu(dlg->m_ctlText, QPoint(4, 4)));
+  const std::unique_ptr<QMenu> pMenu(CreateTextPaneMenu(dlg->m_ctlText, nullptr, QPoint(4, 4)));
   QAction* pCopy = nullptr;
   int nItems = 0;
   for (QAction* pAction : pMenu->actions()) {

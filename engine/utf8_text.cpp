@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,12 +10,36 @@
 #include <emmintrin.h>
 #endif
 
-#include "huge_pages.h"
-#include "own_thread.h"
-
-namespace lexorin::cli {
+namespace lexorin {
 
 namespace {
+
+// A lead byte's sequence length and the allowed range of its second byte
+// (RFC 3629); length 0 for a byte that cannot start a sequence.
+struct SequenceRule {
+  std::size_t nLength;
+  unsigned char nLo, nHi;
+};
+
+inline SequenceRule RuleForLead(unsigned char b0) noexcept {
+  if (b0 < 0x80) return {1, 0, 0};
+  if (b0 >= 0xC2 && b0 <= 0xDF) return {2, 0x80, 0xBF};
+  if (b0 == 0xE0) return {3, 0xA0, 0xBF};  // no overlong forms
+  if (b0 == 0xED) return {3, 0x80, 0x9F};  // no surrogates
+  if (b0 >= 0xE1 && b0 <= 0xEF) return {3, 0x80, 0xBF};
+  if (b0 == 0xF0) return {4, 0x90, 0xBF};  // no overlong forms
+  if (b0 >= 0xF1 && b0 <= 0xF3) return {4, 0x80, 0xBF};
+  if (b0 == 0xF4) return {4, 0x80, 0x8F};  // nothing above U+10FFFF
+  return {0, 0, 0};
+}
+
+// How many bytes from p on fit the sequence its lead starts, up to the
+// sequence's length (n bytes are there).
+inline std::size_t FittingBytes(const unsigned char* p, std::size_t n, const SequenceRule& rule) noexcept {
+  std::size_t k = 1;
+  while (k < rule.nLength && k < n && p[k] >= (k == 1 ? rule.nLo : 0x80) && p[k] <= (k == 1 ? rule.nHi : 0xBF)) ++k;
+  return k;
+}
 
 // Whether b0 b1 b2 is a three-byte sequence without the extra limits on its
 // second byte (RFC 3629): a lead E1-EC or EE-EF and two continuation bytes.
@@ -81,36 +105,14 @@ bool AppendUtf8Decoded(std::string_view bytes, std::u16string& out, std::size_t*
       } while (nUnits <= kRoom && n - i >= 3 && IsPlainThreeByte(p[i], p[i + 1], p[i + 2]));
       continue;
     }
-    // Sequence length and the allowed range of the second byte (RFC 3629).
-    std::size_t len;
-    unsigned char lo = 0x80, hi = 0xBF;
-    char32_t cp;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-      len = 2, cp = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      len = 3, cp = b0 & 0x0F;
-      if (b0 == 0xE0) lo = 0xA0;  // no overlong forms
-      if (b0 == 0xED) hi = 0x9F;  // no surrogates
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      len = 4, cp = b0 & 0x07;
-      if (b0 == 0xF0) lo = 0x90;  // no overlong forms
-      if (b0 == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
-    } else {
+    const SequenceRule rule = RuleForLead(b0);
+    if (rule.nLength == 0 || FittingBytes(p + i, n - i, rule) < rule.nLength) {
+      out.append(units, nUnits);
       *pBadOffset = i;
       return false;
     }
-    if (n - i < len) {
-      *pBadOffset = i;
-      return false;
-    }
-    for (std::size_t k = 1; k < len; ++k) {
-      const unsigned char b = p[i + k];
-      if (b < (k == 1 ? lo : 0x80) || b > (k == 1 ? hi : 0xBF)) {
-        *pBadOffset = i;
-        return false;
-      }
-      cp = (cp << 6) | (b & 0x3F);
-    }
+    char32_t cp = b0 & (0x7F >> rule.nLength);
+    for (std::size_t k = 1; k < rule.nLength; ++k) cp = (cp << 6) | (p[i + k] & 0x3F);
     if (cp >= 0x10000) {
       cp -= 0x10000;
       units[nUnits++] = static_cast<char16_t>(0xD800 + (cp >> 10));
@@ -118,7 +120,7 @@ bool AppendUtf8Decoded(std::string_view bytes, std::u16string& out, std::size_t*
     } else {
       units[nUnits++] = static_cast<char16_t>(cp);
     }
-    i += len;
+    i += rule.nLength;
   }
   out.append(units, nUnits);
   return true;
@@ -135,37 +137,48 @@ std::size_t WholeCharactersLength(std::string_view bytes) noexcept {
   return bytes.size() - nLead >= nLen ? bytes.size() : nLead;
 }
 
-std::size_t CharacterStartFrom(std::string_view bytes, std::size_t nPos) noexcept {
-  while (nPos < bytes.size() && IsUtf8Continuation(bytes[nPos])) ++nPos;
-  return std::min(nPos, bytes.size());
+std::size_t BadSequenceLength(std::string_view bytes) noexcept {
+  if (bytes.empty()) return 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const SequenceRule rule = RuleForLead(p[0]);
+  return rule.nLength == 0 ? 1 : FittingBytes(p, bytes.size(), rule);
 }
 
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pBadOffset) {
   std::u16string out;
-  ReserveHugePages(out, bytes.size());  // never more code units than bytes
-  // A long text in two halves at the same time, cut where a character
-  // starts (a byte that does not continue a sequence): each half decodes as
-  // it would within the whole, bad sequences at the same offsets.
-  const std::size_t nCut = bytes.size() < kTwoThreadDecodeBytes ? 0 : CharacterStartFrom(bytes, bytes.size() / 2);
-  if (nCut == 0 || nCut >= bytes.size()) {
-    if (!AppendUtf8Decoded(bytes, out, pBadOffset)) return std::nullopt;
-    return out;
-  }
-  std::u16string second;
-  bool bOk[2] = {false, false};
-  std::size_t nBad[2] = {0, 0};
-  RunSideBySide([&] { bOk[0] = AppendUtf8Decoded(bytes.substr(0, nCut), out, &nBad[0]); },
-                [&] {
-                  ReserveHugePages(second, bytes.size() - nCut);
-                  bOk[1] = AppendUtf8Decoded(bytes.substr(nCut), second, &nBad[1]);
-                });
-  if (!bOk[0] || !bOk[1]) {
-    *pBadOffset = bOk[0] ? nCut + nBad[1] : nBad[0];
-    return std::nullopt;
-  }
-  out += second;
+  out.reserve(bytes.size());  // never more code units than bytes
+  if (!AppendUtf8Decoded(bytes, out, pBadOffset)) return std::nullopt;
   return out;
 }
+
+namespace {
+
+class Utf8Decoder final : public StreamDecoder {
+ public:
+  explicit Utf8Decoder(bool bReplace) : StreamDecoder(bReplace) {}
+
+  std::size_t Decode(std::string_view bytes, bool bLast, std::u16string& out, bool* pBad) override {
+    const std::string_view whole = bLast ? bytes : bytes.substr(0, WholeCharactersLength(bytes));
+    std::size_t nPos = 0;
+    for (;;) {
+      std::size_t nBad = 0;
+      if (AppendUtf8Decoded(whole.substr(nPos), out, &nBad)) return whole.size();
+      nPos += nBad;
+      if (!m_bReplace) {
+        *pBad = true;
+        return nPos;
+      }
+      const std::size_t nLength = BadSequenceLength(whole.substr(nPos));
+      out.push_back(u'\uFFFD');
+      m_nReplaced += nLength;
+      nPos += nLength;
+    }
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<StreamDecoder> MakeUtf8Decoder(bool bReplace) { return std::make_unique<Utf8Decoder>(bReplace); }
 
 void AppendCodePoint(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -224,4 +237,4 @@ std::string ToUtf8(std::u16string_view text) {
   return out;
 }
 
-}  // namespace lexorin::cli
+}  // namespace lexorin

@@ -1,17 +1,12 @@
-// UTF-8 decoding, in memory and straight from a file, against a plain
-// decoder that takes one code point at a time by the table of RFC 3629.
+// UTF-8 decoding against a plain decoder that takes one code point at a time
+// by the table of RFC 3629, and the encoding back.
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <optional>
 #include <random>
 #include <string>
-#include <unistd.h>
 
-#include "cli_runner.h"
-#include "utf8.h"
-#include "utf8_file.h"
+#include "utf8_text.h"
 
 namespace lexorin::test {
 namespace {
@@ -95,7 +90,7 @@ std::string RandomUtf8(std::mt19937& rng, std::size_t nBytes, bool bBroken) {
 void ExpectSameDecoding(std::string_view bytes, const std::string& what) {
   const Decoded expected = ReferenceDecode(bytes);
   std::size_t nBad = 0;
-  const std::optional<std::u16string> text = cli::DecodeUtf8(bytes, &nBad);
+  const std::optional<std::u16string> text = DecodeUtf8(bytes, &nBad);
   ASSERT_EQ(text.has_value(), expected.text.has_value()) << what;
   if (text)
     EXPECT_TRUE(*text == *expected.text) << what;
@@ -113,10 +108,9 @@ TEST(Utf8Decoding, MatchesThePlainDecoder) {
       ExpectSameDecoding(std::string_view(bytes).substr(0, bytes.size() - nCut),
                          "case " + std::to_string(nCase) + " less " + std::to_string(nCut));
   }
-  // Long enough for two threads.
+  // Long enough for many of the decoder's own blocks.
   for (int nCase = 0; nCase < 4; ++nCase)
-    ExpectSameDecoding(RandomUtf8(rng, 2 * cli::kTwoThreadDecodeBytes + 100, nCase % 2 == 1),
-                       "long case " + std::to_string(nCase));
+    ExpectSameDecoding(RandomUtf8(rng, 200'000 + 100, nCase % 2 == 1), "long case " + std::to_string(nCase));
 }
 
 TEST(Utf8Decoding, WholeCharactersLength) {
@@ -135,86 +129,86 @@ TEST(Utf8Decoding, WholeCharactersLength) {
       {"\x80\x80\x80\x80", 4},  // no lead among the last four: for the decoder to refuse
       {"\xBC\xA2", 2},
   };
-  for (const auto& c : kCases) EXPECT_EQ(cli::WholeCharactersLength(c.bytes), c.nWhole) << c.bytes.size();
+  for (const auto& c : kCases) EXPECT_EQ(WholeCharactersLength(c.bytes), c.nWhole) << c.bytes.size();
 }
 
-// Reading a file a block at a time gives what decoding its bytes gives,
-// with bad sequences at block ends, at the cut between the halves and at
-// the end of the file, after a mark or not, whatever size it was said to have.
-TEST(Utf8File, GivesWhatDecodingTheBytesGives) {
-  TempDir dir;
-  std::mt19937 rng(11);
-  const std::string good = RandomUtf8(rng, 2 * cli::kTwoThreadDecodeBytes + 7, false);
-  const std::size_t nBlock = cli::kUtf8ReadBlockBytes, nMiddle = good.size() / 2;
-  std::vector<std::size_t> breaks = {0, 1, nMiddle - 1, nMiddle, nMiddle + 1, good.size() - 2, good.size() - 1};
-  for (std::size_t nAt : {nBlock - 2, nBlock - 1, nBlock, 3 * nBlock + 1, nMiddle + nBlock - 1}) breaks.push_back(nAt);
-  struct Variant {
+// A bad sequence is replaced as one U+FFFD: its lead and the continuation
+// bytes that fit it before it went wrong.
+TEST(Utf8Decoding, BadSequenceLength) {
+  const struct {
     std::string bytes;
-    std::string what;
+    std::size_t nLength;
+  } kCases[] = {
+      {"\xFF", 1},          {"\x80\x80", 1},         {"\xC0\xAF", 1},     {"\xE6\xBC", 2},
+      {"\xE6\xBC\x41", 2},  {"\xE6\x41", 1},         {"\xE0\x80\x80", 1}, {"\xED\xA0\x80", 1},
+      {"\xF0\x9F\x98", 3}, {"\xF4\x90\x80\x80", 1},
   };
-  std::vector<Variant> variants = {{good, "good"}};
-  for (std::size_t nAt : breaks) {
-    std::string broken = good;
-    broken[nAt] = '\xFF';
-    variants.push_back({broken, "0xFF at " + std::to_string(nAt)});
-    variants.push_back({good.substr(0, nAt), "cut at " + std::to_string(nAt)});
+  for (const auto& c : kCases) EXPECT_EQ(BadSequenceLength(c.bytes), c.nLength) << c.bytes.size();
+}
+
+TEST(Utf8Text, Utf8RoundTripAndLoneSurrogateReplacement) {
+  std::size_t bad = 0;
+  const auto decoded = DecodeUtf8("A\xC3\xA9\xE6\xBC\xA2\xF0\x9F\x98\x80", &bad);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(*decoded, u"Aé漢😀");
+  EXPECT_EQ(ToUtf8(*decoded), "A\xC3\xA9\xE6\xBC\xA2\xF0\x9F\x98\x80");
+  EXPECT_EQ(ToUtf8(u"a\xDC00"), "a\xEF\xBF\xBD");
+  EXPECT_FALSE(DecodeUtf8("ok\xF4\x90\x80\x80", &bad));  // above U+10FFFF
+  EXPECT_EQ(bad, 2u);
+}
+
+// Long texts are decoded in blocks: a surrogate pair or a multi-byte
+// character at any place near a block's end comes out whole.
+TEST(Utf8Text, Utf8DecodingAcrossBlocks) {
+  for (std::size_t nAscii = 4090; nAscii <= 4100; ++nAscii) {
+    const std::string bytes = std::string(nAscii, 'a') + "\xF0\x9F\x98\x80\xE6\xBC\xA2" + std::string(9000, 'b');
+    std::size_t bad = 0;
+    const auto decoded = DecodeUtf8(bytes, &bad);
+    ASSERT_TRUE(decoded) << nAscii;
+    EXPECT_EQ(*decoded, std::u16string(nAscii, u'a') + u"😀漢" + std::u16string(9000, u'b')) << nAscii;
   }
-  for (const Variant& v : variants) {
-    for (const std::size_t nBegin : {std::size_t{0}, std::size_t{3}}) {
-      const std::string file = std::string(nBegin, 'm') + v.bytes;
-      WriteFileBytes(dir / "in.txt", file);
-      std::size_t nBad = 0;
-      const std::optional<std::u16string> expected = cli::DecodeUtf8(std::string_view(file).substr(nBegin), &nBad);
-      for (const std::size_t nSaid : {file.size(), file.size() + 10, file.size() / 2, std::size_t{0}}) {
-        const int fd = ::open((dir / "in.txt").c_str(), O_RDONLY | O_CLOEXEC);
-        ASSERT_GE(fd, 0);
-        const cli::Utf8FileText got = cli::DecodeUtf8File(fd, nBegin, nSaid);
-        ::close(fd);
-        const std::string what = v.what + ", from " + std::to_string(nBegin) + ", size said " + std::to_string(nSaid);
-        if (expected) {
-          ASSERT_EQ(got.status, cli::Utf8FileText::kOk) << what;
-          EXPECT_TRUE(got.text == *expected) << what;
-        } else {
-          ASSERT_EQ(got.status, cli::Utf8FileText::kBadSequence) << what;
-          EXPECT_EQ(got.nBadOffset, nBegin + nBad) << what;
-        }
-      }
+}
+
+// Random characters of every length come out whole, and a bad sequence
+// anywhere is reported at its own offset, the first one when there are two.
+TEST(Utf8Text, LongUtf8TextsDecodeAsAWhole) {
+  std::mt19937 rng(31);
+  const char32_t kPoints[] = {U'a', U'\n', U'é', U'漢', U'ア', U'😀', U'\u07FF', U'\uFFFD', U'\U0010FFFF'};
+  std::string bytes;
+  std::u16string expected;
+  while (bytes.size() < 300'000) {
+    const char32_t cp = rng() % 3 ? U'a' + static_cast<char32_t>(rng() % 26) : kPoints[rng() % std::size(kPoints)];
+    AppendCodePoint(bytes, cp);
+    if (cp >= 0x10000) {
+      expected += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+      expected += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      expected += static_cast<char16_t>(cp);
     }
   }
-}
+  std::size_t nBad = 0;
+  const auto decoded = DecodeUtf8(bytes, &nBad);
+  ASSERT_TRUE(decoded);
+  EXPECT_TRUE(*decoded == expected);
 
-TEST(Utf8File, ReadErrorIsReported) {
-  TempDir dir;
-  WriteFileBytes(dir / "in.txt", std::string(3 * cli::kTwoThreadDecodeBytes, 'a'));
-  const int fd = ::open((dir / "in.txt").c_str(), O_WRONLY | O_CLOEXEC);  // not open for reading
-  ASSERT_GE(fd, 0);
-  for (const std::size_t nSaid : {std::size_t{10}, 3 * cli::kTwoThreadDecodeBytes}) {
-    const cli::Utf8FileText got = cli::DecodeUtf8File(fd, 0, nSaid);
-    EXPECT_EQ(got.status, cli::Utf8FileText::kReadError) << nSaid;
-    EXPECT_EQ(got.nErrno, EBADF) << nSaid;
+  const std::size_t nMiddle = bytes.size() / 2;
+  for (const std::size_t nAt : {std::size_t{5}, nMiddle - 2, nMiddle - 1, nMiddle, nMiddle + 1, nMiddle + 3,
+                                bytes.size() - 1}) {
+    std::string broken = bytes;
+    broken[nAt] = '\xFF';
+    ASSERT_FALSE(DecodeUtf8(broken, &nBad));
+    // The bad byte, or the start of the character it broke.
+    std::size_t nStart = nAt;
+    while ((static_cast<unsigned char>(bytes[nStart]) & 0xC0) == 0x80) --nStart;
+    EXPECT_EQ(nBad, nStart) << "a bad byte at " << nAt;
+    broken[bytes.size() - 1] = '\xFF';
+    ASSERT_FALSE(DecodeUtf8(broken, &nBad));
+    EXPECT_EQ(nBad, nStart) << "the first of two";
   }
-  ::close(fd);
-}
-
-// The tool reads a long UTF-8 file straight from it and names the offset
-// of a bad sequence in the file, past a mark.
-TEST(CliInput, LongUtf8FileWithABadSequence) {
-  TempDir dir;
-  std::string text;
-  while (text.size() < 3 * cli::kTwoThreadDecodeBytes) text += "テスト、";
-  const std::size_t nBadAt = text.size() / 2 + 5;
-  std::string broken = "\xEF\xBB\xBF" + text;
-  broken[3 + nBadAt] = 'x';  // a continuation byte replaced: the character it was in is bad
-  WriteFileBytes(dir / "bad.txt", broken);
-  const CliResult bad = RunCli("analyze '" + (dir / "bad.txt").string() + "'");
-  EXPECT_EQ(bad.status, 2);
-  EXPECT_NE(bad.err.find("not valid UTF-8 (bad byte sequence at offset " + std::to_string(3 + nBadAt - 2) + ")"),
-            std::string::npos)
-      << bad.err;
-  WriteFileBytes(dir / "good.txt", "\xEF\xBB\xBF" + text);
-  const CliResult good = RunCli("analyze '" + (dir / "good.txt").string() + "'");
-  EXPECT_EQ(good.status, 0) << good.err;
-  EXPECT_EQ(good.out, "テスト\tカタカナ\t3\t" + std::to_string(text.size() / 12) + "\n");
+  // A three-byte character cut short in the middle.
+  std::string cutShort = std::string(nMiddle - 2, 'x') + "\xE6\xBC" + std::string(nMiddle, 'y');
+  ASSERT_FALSE(DecodeUtf8(cutShort, &nBad));
+  EXPECT_EQ(nBad, nMiddle - 2);
 }
 
 }  // namespace
