@@ -1,0 +1,65 @@
+#include "term_list_view.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lexorin {
+namespace {
+
+std::vector<std::u16string> Texts(const TermView& view) {
+  std::vector<std::u16string> out;
+  for (const CTermEntry* e : view) out.push_back(e->GetText());
+  return out;
+}
+
+// On a copy of an engine's store, the list filters give what the engine's
+// own views give, for settings across every mode and both rules.
+TEST(TermListView, SameAsTheEnginesViews) {
+  CTermEngine engine;
+  engine.SetText(u"形態素解析はABCの辞書を使う。3D画像とPC用の辞書。解析する人。形態素解析の結果、データ・ベース。");
+  engine.Analyze(1);
+  TermStore copy = engine.m_lstTerms;
+  const struct {
+    std::u16string filter;
+    MatchMode match;
+    int lengthMode, lengthBound, freqMode, freqBound;
+    bool alnum, hiragana;
+  } settings[] = {
+      {u"", MATCH_PARTIAL, BOUND_NONE, 0, BOUND_NONE, 0, false, false},
+      {u"", MATCH_PARTIAL, BOUND_MIN, 3, BOUND_NONE, 0, true, true},
+      {u"解析", MATCH_PREFIX, BOUND_MAX, 4, BOUND_MIN, 2, true, false},
+      {u"辞書", MATCH_SUFFIX, BOUND_NONE, 0, BOUND_MAX, 1, false, true},
+      {u"辞書", MATCH_EXACT, -1, 0, 3, 0, true, true},
+  };
+  for (const auto& s : settings) {
+    engine.m_strFilter = s.filter;
+    engine.m_nLengthMode = s.lengthMode;
+    engine.m_nLengthBound = s.lengthBound;
+    engine.m_nFreqMode = s.freqMode;
+    engine.m_nFreqBound = s.freqBound;
+    engine.m_bUseAlnumRule = s.alnum;
+    engine.m_bUseHiraganaRule = s.hiragana;
+    engine.ApplyFilter(s.match);
+    engine.ApplyExclusions();
+    const TermView filtered = FilterTerms(engine, s.match, copy);
+    EXPECT_EQ(Texts(filtered), Texts(engine.m_arrFiltered));
+    EXPECT_EQ(Texts(ExcludeTerms(engine, filtered)), Texts(engine.m_arrDisplayed));
+  }
+}
+
+TEST(TermListView, HideKnownKeepsTheOrder) {
+  TermStore store(4);
+  const char16_t* texts[] = {u"辞書", u"設定", u"解析", u"データ"};
+  TermView view;
+  for (std::size_t i = 0; i < 4; ++i) store[i].SetText(texts[i]), view.push_back(&store[i]);
+  KnownTerms known;
+  known.Add(u"設定 ");
+  known.Add(u"データ");
+  HideKnown(view, known);
+  EXPECT_EQ(view, (TermView{&store[0], &store[2]}));
+}
+
+}  // namespace
+}  // namespace lexorin
