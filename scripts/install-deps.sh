@@ -14,6 +14,8 @@ PROGRAM=(
   libboost-regex-dev
   # Telling Shift_JIS from EUC-JP (linked in; the converters are the C library's).
   libuchardet-dev
+  # Reading TBX termbases (known terms).
+  libexpat1-dev
   qt6-base-dev
   # Qt's own dialogs and messages in Japanese.
   qt6-translations-l10n
