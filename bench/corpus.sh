@@ -12,7 +12,9 @@
 #   100k    about 100 KB of UTF-16 bytes   \
 #   1m      about 1 MB                      > whole lines from the start of the
 #   10m     about 10 MB                    /  corpus, repeated if it is shorter
-# and MANIFEST, which lists the sizes and says which slices repeat the corpus.
+# and MANIFEST, which lists the sizes and says which slices repeat the corpus;
+# and pages/, the manual pages of the corpus one file each (NAME.SECTION.txt,
+# UTF-8), for analysing a folder of documents against the same text as one.
 set -euo pipefail
 
 OUT=${1:-${LEXORIN_CORPUS:-$HOME/.cache/lexorin-corpus}}
@@ -46,8 +48,8 @@ export -f render_page
 mkdir -p "$TMP/man"
 echo "Rendering the Japanese manual pages (takes a few minutes)..."
 export TMP
-find /usr/share/man/ja -type f -name '*.gz' | LC_ALL=C sort | nl -nrz -w5 |
-  xargs -L1 -P"$(nproc)" bash -c 'render_page "$1" > "$TMP/man/$0.txt"'
+find /usr/share/man/ja -type f -name '*.gz' | LC_ALL=C sort | nl -nrz -w5 > "$TMP/pages.list"
+xargs -L1 -P"$(nproc)" bash -c 'render_page "$1" > "$TMP/man/$0.txt"' < "$TMP/pages.list"
 npages=$(find "$TMP/man" -type f -size +0 | wc -l)
 find "$TMP/man" -type f | LC_ALL=C sort | xargs cat > "$TMP/man.txt"
 
@@ -65,6 +67,17 @@ fi
 # Invalid byte sequences (a handful of pages carry stray bytes) are dropped so
 # that every tool reads the same text.
 cat "$TMP/man.txt" "$TMP/ref.txt" | iconv -c -f UTF-8 -t UTF-8 | cat -s > "$OUT/full.utf8.txt"
+
+# ---- manual pages one file each --------------------------------------------
+# The rendered pages of the full corpus, cleaned the same way, each named
+# after its source (ls.1.gz -> ls.1.txt); aliases, which render to nothing,
+# are left out.
+mkdir -p "$OUT/pages"
+find "$OUT/pages" -maxdepth 1 -type f -name '*.txt' -delete  # pages of an earlier build
+while read -r n f; do
+  [ -s "$TMP/man/$n.txt" ] || continue
+  iconv -c -f UTF-8 -t UTF-8 "$TMP/man/$n.txt" | cat -s > "$OUT/pages/$(basename "$f" .gz).txt"
+done < "$TMP/pages.list"
 
 to_utf16() {  # UTF-8 file -> UTF-16LE file with the mark
   { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE "$1"; } > "$2"
@@ -114,4 +127,4 @@ for slice_size in 100k:102400 1m:1048576 10m:10485760; do
 done
 
 cat "$OUT/MANIFEST"
-echo "Corpus written to $OUT"
+echo "Corpus written to $OUT ($(find "$OUT/pages" -type f | wc -l) pages one file each in pages/)"
