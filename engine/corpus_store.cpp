@@ -5,7 +5,6 @@
 #include <limits>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 
 #include "blank_folding.h"
@@ -24,37 +23,61 @@ CorpusDocument MakeCorpusDocument(CTermEngine& engine, const CorpusOptions& opti
   return document;
 }
 
-// The corpus terms by text: store indexes, hashed and compared by the text
-// of the entry they stand for, so that the store may grow and move.
+// The corpus terms by text: an open-addressing table of store indexes with
+// the top bits of their text's hash, so that a lookup reads one slot and,
+// only when those bits match, the entry's text. Indexes, not texts, so the
+// store may grow and move.
 class CorpusMerger::TermIndex {
  public:
-  explicit TermIndex(const TermStore& store) : m_set(0, Hash{&store}, Equal{&store}) {}
+  explicit TermIndex(const TermStore& store) : m_store(store), m_slots(kFirstSlots) {}
 
-  // The index of the term with this text, or npos.
-  std::size_t Find(std::u16string_view strText) const {
-    const auto found = m_set.find(strText);
-    return found == m_set.end() ? npos : *found;
+  static std::size_t HashOf(std::u16string_view strText) noexcept {
+    return std::hash<std::u16string_view>()(strText);
   }
-  void Insert(std::size_t nIndex) { m_set.insert(nIndex); }
+  // The index of the term with this text and hash, or npos.
+  std::size_t Find(std::u16string_view strText, std::size_t nHash) const {
+    const std::uint32_t nTag = Tag(nHash);
+    for (std::size_t i = nHash & (m_slots.size() - 1);; i = (i + 1) & (m_slots.size() - 1)) {
+      const Slot& slot = m_slots[i];
+      if (slot.nIndex == kEmpty) return npos;
+      if (slot.nTag == nTag && std::u16string_view(m_store[slot.nIndex].GetText()) == strText) return slot.nIndex;
+    }
+  }
+  // Adds the store's entry nIndex, whose text is not in the table yet.
+  void Insert(std::size_t nIndex, std::size_t nHash) {
+    if (2 * (m_nCount + 1) > m_slots.size()) Grow();
+    Place(Slot{Tag(nHash), static_cast<std::uint32_t>(nIndex)}, nHash);
+    ++m_nCount;
+  }
 
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    const TermStore* pStore;
-    std::size_t operator()(std::u16string_view s) const noexcept { return std::hash<std::u16string_view>()(s); }
-    std::size_t operator()(std::size_t i) const noexcept { return (*this)(std::u16string_view((*pStore)[i].GetText())); }
+  static constexpr std::uint32_t kEmpty = UINT32_MAX;
+  static constexpr std::size_t kFirstSlots = 1024;
+  struct Slot {
+    std::uint32_t nTag = 0;
+    std::uint32_t nIndex = kEmpty;
   };
-  struct Equal {
-    using is_transparent = void;
-    const TermStore* pStore;
-    std::u16string_view Text(std::size_t i) const noexcept { return (*pStore)[i].GetText(); }
-    std::u16string_view Text(std::u16string_view s) const noexcept { return s; }
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const noexcept { return Text(a) == Text(b); }
-  };
-  std::unordered_set<std::size_t, Hash, Equal> m_set;
+  // The top bits: the low ones choose the slot.
+  static std::uint32_t Tag(std::size_t nHash) noexcept { return static_cast<std::uint32_t>(nHash >> 32 ^ nHash); }
+
+  void Place(const Slot& slot, std::size_t nHash) {
+    std::size_t i = nHash & (m_slots.size() - 1);
+    while (m_slots[i].nIndex != kEmpty) i = (i + 1) & (m_slots.size() - 1);
+    m_slots[i] = slot;
+  }
+  // Twice the slots; each entry's hash is found again from its text.
+  void Grow() {
+    std::vector<Slot> old(2 * m_slots.size());
+    old.swap(m_slots);
+    for (const Slot& slot : old)
+      if (slot.nIndex != kEmpty) Place(slot, HashOf(m_store[slot.nIndex].GetText()));
+  }
+
+  const TermStore& m_store;
+  std::vector<Slot> m_slots;
+  std::size_t m_nCount = 0;
 };
 
 CorpusMerger::CorpusMerger(CCorpusStore& corpus, const CorpusOptions& options)
@@ -109,7 +132,8 @@ void CorpusMerger::Merge(std::uint32_t nDoc, CorpusDocument& document) {
   for (std::size_t i = 0; i < document.lstTerms.size(); ++i) {
     CTermEntry& entry = document.lstTerms[i];
     const std::int32_t nFreq = entry.GetFreq();
-    std::size_t nIndex = m_pIndex->Find(entry.GetText());
+    const std::size_t nHash = TermIndex::HashOf(entry.GetText());
+    std::size_t nIndex = m_pIndex->Find(entry.GetText(), nHash);
     if (nIndex == TermIndex::npos) {
       nIndex = corpus.m_lstTerms.size();
       CTermEntry& term = corpus.m_lstTerms.emplace_back();
@@ -119,7 +143,7 @@ void CorpusMerger::Merge(std::uint32_t nDoc, CorpusDocument& document) {
       corpus.m_lstDocs.push_back(1);
       if (bShares) corpus.m_lstShares.emplace_back();
       if (m_options.bKeepContext) corpus.m_lstContext.push_back(bContext ? std::move(document.lstContext[i]) : u"");
-      m_pIndex->Insert(nIndex);
+      m_pIndex->Insert(nIndex, nHash);
     } else {
       CTermEntry& term = corpus.m_lstTerms[nIndex];
       if (nFreq > std::numeric_limits<std::int32_t>::max() - term.GetFreq())
