@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,16 @@ TEST(TermListView, SameAsTheEnginesViews) {
     EXPECT_EQ(Texts(filtered), Texts(engine.m_arrFiltered));
     EXPECT_EQ(Texts(ExcludeTerms(engine, filtered)), Texts(engine.m_arrDisplayed));
   }
+  // A rule with another pattern is searched, not judged by the built-in one.
+  engine.m_reHiragana.assign(L"解析$");
+  engine.m_strFilter.clear();
+  engine.m_nLengthMode = engine.m_nFreqMode = BOUND_NONE;
+  engine.ApplyFilter(MATCH_PARTIAL);
+  engine.ApplyExclusions();
+  const std::vector<std::u16string> texts = Texts(ExcludeTerms(engine, FilterTerms(engine, MATCH_PARTIAL, copy)));
+  EXPECT_EQ(texts, Texts(engine.m_arrDisplayed));
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), u"形態素解析"), 0);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), u"解析する"), 1) << "ends in hiragana, but that rule is gone";
 }
 
 TEST(TermListView, HideKnownKeepsTheOrder) {
