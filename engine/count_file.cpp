@@ -84,15 +84,15 @@ namespace {
 
 // A whole decimal number without sign, within [nMin, nMax].
 std::optional<std::int64_t> ParseNumber(std::u16string_view strField, std::int64_t nMin, std::int64_t nMax) {
-  if (strField.empty() || strField.size() > 19) return std::nullopt;
-  std::string ascii;
+  if (strField.empty()) return std::nullopt;
+  std::int64_t n = 0;
   for (char16_t u : strField) {
     if (u < u'0' || u > u'9') return std::nullopt;
-    ascii += static_cast<char>(u);
+    const int nDigit = u - u'0';
+    if (n > (std::numeric_limits<std::int64_t>::max() - nDigit) / 10) return std::nullopt;
+    n = 10 * n + nDigit;
   }
-  std::int64_t n = 0;
-  const auto [p, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), n);
-  if (ec != std::errc() || p != ascii.data() + ascii.size() || n < nMin || n > nMax) return std::nullopt;
+  if (n < nMin || n > nMax) return std::nullopt;
   return n;
 }
 

@@ -37,11 +37,19 @@ std::vector<KeynessScore> ScoreKeyness(const TermStore& target, const TermCounts
   if (reference.nSize <= 0) throw std::invalid_argument("the reference corpus holds no terms");
   std::int64_t nSize = 0;
   for (const CTermEntry& entry : target) nSize += entry.GetFreq();
-  std::vector<KeynessScore> scores;
-  scores.reserve(target.size());
-  for (const CTermEntry& entry : target) {
-    const CountedTerm* pRef = reference.Find(entry.GetText());
-    scores.push_back(ComputeKeyness(entry.GetFreq(), nSize, pRef ? pRef->nFreq : 0, reference.nSize));
+  // The target's terms in text order, walked beside the reference's: one
+  // pass over each instead of a search per term.
+  std::vector<std::size_t> order(target.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&target](std::size_t a, std::size_t b) { return target[a].GetText() < target[b].GetText(); });
+  std::vector<KeynessScore> scores(target.size());
+  auto ref = reference.lstTerms.begin();
+  for (std::size_t i : order) {
+    const std::u16string& strText = target[i].GetText();
+    while (ref != reference.lstTerms.end() && ref->strTerm < strText) ++ref;
+    const bool bFound = ref != reference.lstTerms.end() && ref->strTerm == strText;
+    scores[i] = ComputeKeyness(target[i].GetFreq(), nSize, bFound ? ref->nFreq : 0, reference.nSize);
   }
   return scores;
 }
