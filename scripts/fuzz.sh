@@ -11,7 +11,7 @@ build=${1:-build-asan}
 seconds=${2:-60}
 shift $(( $# < 2 ? $# : 2 ))
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(load_file analyze_views trim cli_text)
+[ ${#targets[@]} -eq 0 ] && targets=(load_file analyze_views trim cli_text glossary_files)
 
 artifacts="$build/fuzz-artifacts"
 mkdir -p "$artifacts"

@@ -112,6 +112,23 @@ def cli_text_seeds():
     write("cli_text", "empty", b"")
 
 
+def glossary_files_seeds():
+    write("glossary_files", "count_file",
+          ("# lexorin-counts 1 mode=keyphrase blanks=folded n=9 files=2\n"
+           "データ\t11\t5\t2\na\\tb\t7\t3\t1\nx\\\\y\t13\t1\t1\n").encode("utf-8"))
+    write("glossary_files", "count_file_crlf_bad_n",
+          "# lexorin-counts 1 files=1 n=3 blanks=kept mode=keyword\r\n設定\t12\t2\t1\r\n".encode("utf-8"))
+    write("glossary_files", "csv_quotes",
+          'term,target\r\n"形態素,解析",x\r\n"two\r\nlines",y\r\n"データ ""A""",z\r\n"open'.encode("utf-8"))
+    write("glossary_files", "tbx_bilingual",
+          ('<?xml version="1.0" encoding="UTF-8"?>\n<martif type="TBX-Basic-V1" xml:lang="en"><text><body>'
+           '<termEntry id="t1"><langSet xml:lang="ja"><tig><term>形態素&amp;解析</term>'
+           '<descrip type="context">&#13;文&lt;脈&gt;</descrip></tig></langSet>'
+           '<langSet xml:lang="en"><tig><term>analysis</term></tig></langSet></termEntry>'
+           '</body></text></martif>\n').encode("utf-8"))
+    write("glossary_files", "term_lines_utf16le", utf16le("設定\na\tb\r\n&<>\"\x01\n\ufffe\n") + b"\x00\xd8\n\x00")
+
+
 def dictionary():
     words = ["の", "が", "を", "に", "は", "で", "と", "も", "へ", "や", "お", "ご", "です", "ます", "について",
              "として", "によって", "ではない", "この", "その", "あの", "どの", "その他", "各種", "以上", "等",
@@ -129,4 +146,5 @@ if __name__ == "__main__":
     analyze_views_seeds()
     trim_seeds()
     cli_text_seeds()
+    glossary_files_seeds()
     dictionary()
