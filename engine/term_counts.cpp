@@ -38,17 +38,25 @@ TermCounts CountsOf(const CCorpusStore& corpus) {
   return counts;
 }
 
-bool MergeCounts(TermCounts& counts, const TermCounts& later, std::string* pError) {
+bool CountedAlike(const TermCounts& a, const TermCounts& b, std::string* pError) {
   const auto modeName = [](int bKeyPhrase) { return bKeyPhrase ? "keyphrase" : "keyword"; };
   const auto blanksName = [](bool bFolded) { return bFolded ? "folded" : "kept"; };
-  if (!counts.bKeyPhrase != !later.bKeyPhrase) {
-    *pError = std::string("counts of different modes (mode=") + modeName(counts.bKeyPhrase) + " and mode=" +
-              modeName(later.bKeyPhrase) + ") cannot be merged";
+  if (!a.bKeyPhrase != !b.bKeyPhrase) {
+    *pError = std::string("counts of different modes (mode=") + modeName(a.bKeyPhrase) + " and mode=" +
+              modeName(b.bKeyPhrase) + ")";
     return false;
   }
-  if (counts.bFoldedBlanks != later.bFoldedBlanks) {
-    *pError = std::string("counts with different blank folding (blanks=") + blanksName(counts.bFoldedBlanks) +
-              " and blanks=" + blanksName(later.bFoldedBlanks) + ") cannot be merged";
+  if (a.bFoldedBlanks != b.bFoldedBlanks) {
+    *pError = std::string("counts with different blank folding (blanks=") + blanksName(a.bFoldedBlanks) +
+              " and blanks=" + blanksName(b.bFoldedBlanks) + ")";
+    return false;
+  }
+  return true;
+}
+
+bool MergeCounts(TermCounts& counts, const TermCounts& later, std::string* pError) {
+  if (!CountedAlike(counts, later, pError)) {
+    *pError += " cannot be merged";
     return false;
   }
   TermCounts merged;

@@ -35,11 +35,15 @@ struct TermCounts {
 // The counts of a corpus (every term of its store).
 TermCounts CountsOf(const CCorpusStore& corpus);
 
+// Whether two sets of counts were made alike (the same mode and blank
+// folding), so that they can be added up or compared. false, with a message
+// naming the difference, otherwise.
+bool CountedAlike(const TermCounts& a, const TermCounts& b, std::string* pError);
+
 // Adds later to counts, as if later's documents had been counted after
 // counts' own: frequencies, document counts, sizes and file counts add up,
 // and a term both hold keeps counts' kind. false, with a message and counts
-// unchanged, when the two were counted in different modes or with different
-// blank folding, or a sum passes INT64_MAX.
+// unchanged, when the two were not counted alike, or a sum passes INT64_MAX.
 bool MergeCounts(TermCounts& counts, const TermCounts& later, std::string* pError);
 
 }  // namespace lexorin
