@@ -14,7 +14,6 @@
 #include <unistd.h>
 #include <utility>
 
-#include "huge_pages.h"
 #include "messages.h"
 #include "utf8.h"
 #include "utf8_file.h"
@@ -55,7 +54,7 @@ bool ReadAllBytes(const std::string& strName, std::string* pBytes, std::string* 
   std::size_t nSize = 1;
   if (const std::uintmax_t nFileSize = std::filesystem::file_size(strName, ec); !ec) nSize += nFileSize;
   pBytes->clear();
-  ReserveHugePages(*pBytes, nSize);
+  pBytes->reserve(nSize);
   std::size_t nDone = 0;
   for (;;) {
     pBytes->resize(std::max(nSize, nDone + 1));

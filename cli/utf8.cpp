@@ -10,8 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "huge_pages.h"
-#include "own_thread.h"
+#include "platform/threads.h"
 
 namespace lexorin::cli {
 
@@ -142,7 +141,7 @@ std::size_t CharacterStartFrom(std::string_view bytes, std::size_t nPos) noexcep
 
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pBadOffset) {
   std::u16string out;
-  ReserveHugePages(out, bytes.size());  // never more code units than bytes
+  out.reserve(bytes.size());  // never more code units than bytes
   // A long text in two halves at the same time, cut where a character
   // starts (a byte that does not continue a sequence): each half decodes as
   // it would within the whole, bad sequences at the same offsets.
@@ -156,7 +155,7 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pB
   std::size_t nBad[2] = {0, 0};
   RunSideBySide([&] { bOk[0] = AppendUtf8Decoded(bytes.substr(0, nCut), out, &nBad[0]); },
                 [&] {
-                  ReserveHugePages(second, bytes.size() - nCut);
+                  second.reserve(bytes.size() - nCut);
                   bOk[1] = AppendUtf8Decoded(bytes.substr(nCut), second, &nBad[1]);
                 });
   if (!bOk[0] || !bOk[1]) {

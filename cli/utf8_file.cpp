@@ -7,8 +7,7 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "huge_pages.h"
-#include "own_thread.h"
+#include "platform/threads.h"
 #include "utf8.h"
 
 namespace lexorin::cli {
@@ -66,7 +65,7 @@ void DecodeRange(int fd, std::size_t nFrom, std::size_t nTo, bool bToEnd, Utf8Fi
 Utf8FileText DecodeUtf8File(int fd, std::size_t nBegin, std::size_t nSize) {
   Utf8FileText first;
   const std::size_t nBytes = nSize > nBegin ? nSize - nBegin : 0;
-  ReserveHugePages(first.text, nBytes);  // never more code units than bytes
+  first.text.reserve(nBytes);  // never more code units than bytes
   // A long file in two halves at the same time, cut where a character
   // starts: each half decodes as it would within the whole.
   std::size_t nCut = 0;
@@ -84,7 +83,7 @@ Utf8FileText DecodeUtf8File(int fd, std::size_t nBegin, std::size_t nSize) {
   Utf8FileText second;
   RunSideBySide([&] { DecodeRange(fd, nBegin, nCut, false, first); },
                 [&] {
-                  ReserveHugePages(second.text, nBegin + nBytes - nCut);
+                  second.text.reserve(nBegin + nBytes - nCut);
                   DecodeRange(fd, nCut, 0, true, second);
                 });
   // The first problem in the file's order.

@@ -11,8 +11,7 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "huge_pages.h"
-#include "own_thread.h"
+#include "platform/threads.h"
 #include "work_copy.h"
 
 namespace lexorin {
@@ -93,13 +92,13 @@ bool ReadCodeUnits(int fd, std::size_t nExpected, std::u16string& strSource, std
   // One spare unit, so that a file of the expected size ends with room left
   // and the read that sees its end needs no growth.
   std::size_t nUnits = nExpected / 2 + 1;
-  ReserveHugePages(strSource, nUnits);
+  strSource.reserve(nUnits);
   strWork.clear();
   std::optional<WorkCopyFiller> filler;
   // Code units are little-endian in the file: a big-endian host swaps them
   // after reading, and only then makes the copy.
   if (nExpected >= kFillAlongBytes && std::endian::native == std::endian::little) {
-    ReserveHugePages(strWork, nUnits);
+    strWork.reserve(nUnits);
     filler.emplace(strSource.data(), strWork);
   }
   std::size_t nBytes = 0, nCopied = 0;
@@ -125,7 +124,7 @@ bool ReadCodeUnits(int fd, std::size_t nExpected, std::u16string& strSource, std
   if constexpr (std::endian::native == std::endian::big)
     for (char16_t& u : strSource) u = static_cast<char16_t>((u >> 8) | (u << 8));
   if (filler) nCopied = filler->Stop();
-  ReserveHugePages(strWork, strSource.size());
+  strWork.reserve(strSource.size());
   AppendWorkCopy(strWork, std::u16string_view(strSource).substr(nCopied));
   return true;
 }

@@ -34,6 +34,12 @@
 // A long text is analysed in pieces on several threads at once, with the
 // same result (extraction.h); otherwise an engine belongs to one thread at
 // a time. It has no GUI; callers show its messages.
+//
+// Naming: classes carry a C prefix and their members m_ with a mark of the
+// type (str string, n number, b flag, arr array, lst list or store, p
+// pointer, re regular expression, fn callable); plain records (TermOccurrence,
+// Candidate) have fields with the mark alone (nPos); enumerators are upper
+// case with their enumeration's prefix (CC_KANJI, MATCH_SUFFIX).
 #pragma once
 
 #include <boost/regex.hpp>
@@ -82,7 +88,8 @@ class CTermEngine {
   CTermEngine(const CTermEngine&) = delete;
   CTermEngine& operator=(const CTermEngine&) = delete;
 
-  // ---- Text and analysis -------------------------------------------------
+  // ---- Text and analysis: term_engine.cpp, extraction.cpp (Analyze),
+  //      suffix_trim.cpp, prefix_trim.cpp --------------------------------
 
   // Empties the source text, the class list, the store and both views.
   // Leaves m_strWork, the filter settings and the compiled rules. Returns 1.
@@ -112,7 +119,7 @@ class CTermEngine {
   // same number of code units. Returns 1 when the text was shortened.
   int TrimPrefix(CTermEntry* pEntry);
 
-  // ---- File loading ------------------------------------------------------
+  // ---- File loading: file_loading.cpp -----------------------------------
 
   enum LoadStatus : int {
     LOAD_OK = 0,
@@ -126,7 +133,8 @@ class CTermEngine {
   // text to show.
   LoadStatus LoadFile(const std::filesystem::path& path);
 
-  // ---- Filtering (rebuilds the views) -----------------------------------
+  // ---- Filtering, which rebuilds the views: result_filter.cpp
+  //      (MatchesFilter, ApplyFilter), exclusion_rules.cpp (the rules) -----
 
   // Tests one entry's length, frequency and text against the settings.
   bool MatchesFilter(MatchMode nMode, unsigned nLength, int nFreq, std::u16string_view strText) const;
@@ -137,14 +145,11 @@ class CTermEngine {
   // false when the leading/trailing hiragana rule is on and excludes the text.
   bool PassesHiraganaRule(std::u16string_view strText) const;
   // Rebuilds m_arrDisplayed: m_arrFiltered minus what the rules exclude, in
-  // the same order. The rules' verdict on each store entry is computed once
-  // and kept until the next Reset or Analyze (entry texts do not change in
-  // between), so a refresh costs no regular-expression search after the first.
-  // While both rules hold their built-in patterns, Analyze finds the verdicts
-  // as it makes the entries.
+  // the same order. A rule that holds its built-in pattern is decided
+  // without a regular-expression search.
   void ApplyExclusions();
 
-  // ---- Context lines and export text ------------------------------------
+  // ---- Context lines and export text: context_text.cpp, export_text.cpp --
 
   // The keyword-in-context line of occurrence nOccur: the term at column 30,
   // up to 30 code units of the working copy on each side, padded with spaces
@@ -168,7 +173,7 @@ class CTermEngine {
 
   std::u16string m_strSource;             // the text as handed in
   std::u16string m_strWork;               // the same with CR and LF as spaces
-  std::vector<std::uint8_t> m_lstClass;   // unused: Analyze classifies as it goes; kept empty
+  std::vector<std::uint8_t> m_lstClass;   // always empty: Analyze classifies each code unit as it goes
   TermStore m_lstTerms;                   // the term store
   boost::wregex m_reAlnum;                // space/alphanumeric exclusion rule
   boost::wregex m_reHiragana;             // leading/trailing hiragana rule
@@ -190,32 +195,16 @@ class CTermEngine {
   // GetContextLine, appended to out.
   void AppendContextLine(std::u16string& out, const CTermEntry* pEntry, int nOccur, int nLength) const;
 
-  // Whether each rule's regex still holds its built-in pattern, which lets
-  // the verdict skip the search. Read once per pass over the entries, since a
+  // Whether each rule's regex holds its built-in pattern, which lets its
+  // verdict skip the search. Read once per pass over the entries, since a
   // caller may assign other regexes between passes.
   struct RuleForms {
     bool bAlnumBuiltIn = false;
     bool bHiraganaBuiltIn = false;
   };
   RuleForms CurrentRuleForms() const;
-
-  // Whether an entry passes both active rules. Store entries' raw regex
-  // verdicts are cached, since their texts do not change after Analyze;
-  // entries from elsewhere are searched directly.
-  bool EntryPassesRules(const CTermEntry* pEntry, const RuleForms& forms) const;
-  bool EntryMatchesRule(const CTermEntry* pEntry, int nRule, bool bBuiltIn) const;
-  void ClearRuleVerdicts() const noexcept;
-  // Whether m_lstRuleVerdicts was made for the store as it is now.
-  bool VerdictsCoverStore() const noexcept;
-  // Finds both active rules' verdicts for the whole store, in store order.
-  void FindStoreVerdicts(const RuleForms& forms) const;
-
-  // One byte per store entry: for each rule a "known" bit and a "matches" bit.
-  // Valid only for the store it was built for (same data pointer and size).
-  mutable std::vector<std::uint8_t> m_lstRuleVerdicts;
-  mutable const CTermEntry* m_pVerdictStore = nullptr;
-  // The verdicts were found by Analyze, for the built-in patterns.
-  mutable bool m_bVerdictsFromAnalysis = false;
+  // Whether a text passes both active rules.
+  bool PassesRules(std::u16string_view strText, const RuleForms& forms) const;
 };
 
 }  // namespace lexorin

@@ -39,7 +39,7 @@ class CTermEntry {
   std::u16string m_strText;
   int m_nKind = CC_OTHER;
   int m_nFreq = 0;
-  OccurrenceList m_arrOccur;  // in ascending position; read and appended to directly
+  COccurrenceList m_arrOccur;  // in ascending position; read and appended to directly
 };
 
 }  // namespace lexorin

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "huge_pages.h"
-#include "own_thread.h"
+#include "platform/prefetch.h"
+#include "platform/threads.h"
 
 namespace lexorin {
 namespace {
@@ -78,9 +78,7 @@ void SortWithComparator(TermView& view, EntryComparator cmp) {
 // compares the kinds alone and makes the same permutation as on the pointers.
 template <bool bReverse>
 void SortByKind(TermView& view) {
-  std::vector<std::uint64_t> keys;
-  ReserveHugePages(keys, view.size());
-  keys.resize(view.size());
+  std::vector<std::uint64_t> keys(view.size());
   for (std::size_t i = 0; i < view.size(); ++i)
     keys[i] = std::uint64_t{static_cast<std::uint32_t>(view[i]->GetKind()) ^ 0x8000'0000u} << 32 | i;
   std::sort(keys.begin(), keys.end(), [](std::uint64_t a, std::uint64_t b) {
@@ -222,18 +220,14 @@ void RadixSort(OrderKey* keys, OrderKey* spare, bool bInSpare, std::size_t n, in
 template <int nColumn, bool bReverse>
 bool SortUniqueByOrderKeys(TermView& view) {
   const EntryComparator cmp = ColumnComparator(nColumn, bReverse);
-  // Two arrays of keys, a few megabytes each for a large store: on huge pages
-  // they cost a few page faults instead of thousands.
-  std::vector<OrderKey> keys;
-  ReserveHugePages(keys, view.size());
-  keys.resize(view.size());
+  std::vector<OrderKey> keys(view.size());
   // Entries and texts are fetched a few rows ahead, so that their cache
   // misses overlap; a large view in two halves at the same time.
   constexpr std::size_t kEntryAhead = 16, kTextAhead = 8;
   auto makeKeys = [&view, &keys](std::size_t nBegin, std::size_t nEnd) {
     for (std::size_t i = nBegin; i < nEnd; ++i) {
-      if (i + kEntryAhead < nEnd) __builtin_prefetch(view[i + kEntryAhead]);
-      if (i + kTextAhead < nEnd) __builtin_prefetch(view[i + kTextAhead]->GetText().data());
+      if (i + kEntryAhead < nEnd) PrefetchForRead(view[i + kEntryAhead]);
+      if (i + kTextAhead < nEnd) PrefetchForRead(view[i + kTextAhead]->GetText().data());
       keys[i] = MakeOrderKey<nColumn, bReverse>(view[i]);
     }
   };
@@ -246,9 +240,7 @@ bool SortUniqueByOrderKeys(TermView& view) {
     if (a.k2 != b.k2) return a.k2 < b.k2;
     return cmp(a.pEntry, b.pEntry) < 0;
   };
-  std::vector<OrderKey> spare;
-  ReserveHugePages(spare, keys.size());
-  spare.resize(keys.size());
+  std::vector<OrderKey> spare(keys.size());
   bool bTie = false;
   RadixSort<bReverse>(keys.data(), spare.data(), false, keys.size(), 0, kFirstRefill<nColumn>, less, &bTie, true);
   if (bTie) return false;
