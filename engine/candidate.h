@@ -39,7 +39,7 @@ struct Candidate {
 // their capacity for the next batch. The candidates' slots are kept made
 // beyond the end, so that a writer can fill several at once (Room, Commit)
 // without a check or an initialisation per candidate.
-class CandidateBatch {
+class CCandidateBatch {
  public:
   Candidate& operator[](std::size_t i) noexcept { return m_arrItems[i]; }
   const Candidate& operator[](std::size_t i) const noexcept { return m_arrItems[i]; }

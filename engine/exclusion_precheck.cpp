@@ -140,21 +140,10 @@ std::optional<BuiltInRuleMatches> BuiltInRulesMatchFast(std::u16string_view strT
                             IsRuleHiragana(strText.front()) || IsRuleHiragana(strText.back())};
 }
 
-std::optional<bool> AlnumRuleMatchesFast(std::u16string_view strText) {
-  const std::optional<BuiltInRuleMatches> both = BuiltInRulesMatchFast(strText);
-  return both ? std::optional<bool>(both->bAlnum) : std::nullopt;
-}
-
-std::optional<bool> HiraganaRuleMatchesFast(std::u16string_view strText) {
-  const std::optional<BuiltInRuleMatches> both = BuiltInRulesMatchFast(strText);
-  return both ? std::optional<bool>(both->bHiragana) : std::nullopt;
-}
-
 std::uint8_t BuiltInRuleVerdicts(std::u16string_view strText) {
   const std::optional<BuiltInRuleMatches> fast = BuiltInRulesMatchFast(strText);
-  if (!fast) return 0;
-  return KnownBit(RULE_ALNUM) | KnownBit(RULE_HIRAGANA) | (fast->bAlnum ? MatchBit(RULE_ALNUM) : 0) |
-         (fast->bHiragana ? MatchBit(RULE_HIRAGANA) : 0);
+  if (!fast) return VERDICT_FOUND | VERDICT_SEARCH;
+  return VERDICT_FOUND | (fast->bAlnum ? VERDICT_ALNUM : 0) | (fast->bHiragana ? VERDICT_HIRAGANA : 0);
 }
 
 }  // namespace lexorin

@@ -1,7 +1,7 @@
 // The exclusion rules applied to the filtered view.
 #include "exclusion_rules.h"
 
-#include <optional>
+#include <cstdint>
 #include <string>
 
 #include "exclusion_precheck.h"
@@ -33,13 +33,27 @@ CTermEngine::RuleForms CTermEngine::CurrentRuleForms() const {
   return {IsBuiltInRule(m_reAlnum, kAlnumRulePattern), IsBuiltInRule(m_reHiragana, kHiraganaRulePattern)};
 }
 
-// As PassesAlnumRule and then PassesHiraganaRule; a rule with its built-in
-// pattern is decided by the one-pass check when the text allows it.
-bool CTermEngine::PassesRules(std::u16string_view strText, const RuleForms& forms) const {
-  const bool bFast = (m_bUseAlnumRule && forms.bAlnumBuiltIn) || (m_bUseHiraganaRule && forms.bHiraganaBuiltIn);
-  const std::optional<BuiltInRuleMatches> fast = bFast ? BuiltInRulesMatchFast(strText) : std::nullopt;
-  if (m_bUseAlnumRule && (fast && forms.bAlnumBuiltIn ? fast->bAlnum : SearchRule(m_reAlnum, strText))) return false;
-  if (m_bUseHiraganaRule && (fast && forms.bHiraganaBuiltIn ? fast->bHiragana : SearchRule(m_reHiragana, strText)))
+// As PassesAlnumRule and then PassesHiraganaRule. A rule with its built-in
+// pattern is decided by the verdicts kept with the entry, found once per
+// text (by the analysis for its entries); only a text with a line separator
+// in it is searched.
+bool CTermEngine::PassesRules(const CTermEntry& entry, const RuleForms& forms) const {
+  const bool bAlnumFast = m_bUseAlnumRule && forms.bAlnumBuiltIn;
+  const bool bHiraganaFast = m_bUseHiraganaRule && forms.bHiraganaBuiltIn;
+  std::uint8_t nVerdicts = VERDICT_SEARCH;
+  if (bAlnumFast || bHiraganaFast) {
+    nVerdicts = entry.GetRuleVerdicts();
+    if (nVerdicts == VERDICT_UNKNOWN) {
+      nVerdicts = BuiltInRuleVerdicts(entry.GetText());
+      entry.SetRuleVerdicts(nVerdicts);
+    }
+  }
+  const bool bSearch = (nVerdicts & VERDICT_SEARCH) != 0;
+  if (m_bUseAlnumRule && (bAlnumFast && !bSearch ? (nVerdicts & VERDICT_ALNUM) != 0
+                                                 : SearchRule(m_reAlnum, entry.GetText())))
+    return false;
+  if (m_bUseHiraganaRule && (bHiraganaFast && !bSearch ? (nVerdicts & VERDICT_HIRAGANA) != 0
+                                                       : SearchRule(m_reHiragana, entry.GetText())))
     return false;
   return true;
 }
@@ -54,8 +68,8 @@ void CTermEngine::ApplyExclusions() {
   const std::size_t n = m_arrFiltered.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (i + kAhead < n) PrefetchForRead(m_arrFiltered[i + kAhead]);
-    CTermEntry* pEntry = m_arrFiltered[i];
-    if (PassesRules(pEntry->GetText(), forms)) m_arrDisplayed.push_back(pEntry);
+    const CTermEntry* pEntry = m_arrFiltered[i];
+    if (PassesRules(*pEntry, forms)) m_arrDisplayed.push_back(pEntry);
   }
 }
 

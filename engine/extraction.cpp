@@ -40,7 +40,7 @@ constexpr std::size_t kBlockUnits = 64;
 // blank follows the text and would defeat branch prediction.
 class CRunSplitter {
  public:
-  CRunSplitter(std::u16string_view strSource, CandidateBatch& batch) : m_strSource(strSource), m_lstBatch(batch) {}
+  CRunSplitter(std::u16string_view strSource, CCandidateBatch& batch) : m_strSource(strSource), m_lstBatch(batch) {}
 
   // Room for the runs that start in one block of code units.
   void TakeRoom() {
@@ -75,7 +75,7 @@ class CRunSplitter {
 
  private:
   std::u16string_view m_strSource;
-  CandidateBatch& m_lstBatch;
+  CCandidateBatch& m_lstBatch;
   Candidate* m_pRoom = nullptr;
   std::size_t m_nWritten = 0;
 };
@@ -99,7 +99,7 @@ void TrimCandidate(Candidate& c) {
 // result. A segment, too, ends where a delimiter run ends. segment: an empty
 // batch, left empty, whose room the ranges of one merger share.
 void ExtractRange(std::u16string_view strText, std::size_t nBegin, std::size_t nEnd, int bKeyPhrase,
-                  CTermMerger& merger, CandidateBatch& segment) {
+                  CTermMerger& merger, CCandidateBatch& segment) {
   segment.reserve(kSegmentUnits);
   CRunSplitter splitter(strText, segment);
   // Joining (join_passes.h), then trimming: all endings off, then all
@@ -199,7 +199,7 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
     std::vector<std::uint32_t> arrHashes;
   };
   struct Work {
-    Piece own;
+    Piece pieceOwn;
     std::vector<std::pair<TextRange, Piece>> arrTaken;
   };
   // The pieces, and the parts taken so far; the list grows while threads
@@ -216,7 +216,7 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
     ReserveStore(piece.lstEntries, nUnits);
     CTermMerger merger(piece.lstEntries);
     merger.ExpectText(nUnits);
-    CandidateBatch segment;
+    CCandidateBatch segment;
     forEachRange(
         [&](TextRange range) { ExtractRange(strText, range.nBegin, range.nEnd, bKeyPhrase, merger, segment); });
     merger.Finish();
@@ -256,7 +256,7 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
   for (std::size_t k = 1; k < pieces.size(); ++k) {
     later.push_back(StartOnOwnThread([&, k] {
       Work work;
-      work.own = analyse(bounds[k + 1] - bounds[k], eachStep(*pieces[k]));
+      work.pieceOwn = analyse(bounds[k + 1] - bounds[k], eachStep(*pieces[k]));
       takeParts(work.arrTaken);
       return work;
     }));
@@ -268,7 +268,7 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
   // The first piece's index ends up holding the terms of the whole text:
   // sized for them now, it is not rebuilt when the other pieces come in.
   merger.ExpectText(nLen);
-  CandidateBatch segment;
+  CCandidateBatch segment;
   eachStep(*pieces[0])(
       [&](TextRange step) { ExtractRange(strText, step.nBegin, step.nEnd, bKeyPhrase, merger, segment); });
   merger.Finish();
@@ -282,7 +282,7 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
   std::vector<std::pair<std::size_t, Piece*>> stores;
   for (auto& [range, piece] : taken) stores.emplace_back(range.nBegin, &piece);
   for (std::size_t k = 0; k < works.size(); ++k) {
-    stores.emplace_back(bounds[k + 1], &works[k].own);
+    stores.emplace_back(bounds[k + 1], &works[k].pieceOwn);
     for (auto& [range, piece] : works[k].arrTaken) stores.emplace_back(range.nBegin, &piece);
   }
   std::sort(stores.begin(), stores.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

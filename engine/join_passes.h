@@ -24,7 +24,7 @@ namespace lexorin {
 // fnOnSettled(candidate) sees each candidate of the result once, in text
 // order, as soon as no pass can change it any more.
 template <class OnSettled>
-void JoinCandidates(CandidateBatch& batch, int bKeyPhrase, OnSettled fnOnSettled) {
+void JoinCandidates(CCandidateBatch& batch, int bKeyPhrase, OnSettled fnOnSettled) {
   // Lambdas rather than function pointers, so that each rule is inlined.
   auto alphanumeric = [](const CJoinSide& a, const CJoinSide& b) { return AlphanumericJoinKind(a, b); };
   auto demonstrative = [](const CJoinSide& a, const CJoinSide& b) { return DemonstrativeJoinKind(a, b); };

@@ -80,7 +80,7 @@ enum AfterJoin : int {
 template <class Rule, class Next>
 class CJoinStage {
  public:
-  CJoinStage(CandidateBatch& batch, AfterJoin nAfter, Rule fnRule, Next& next)
+  CJoinStage(CCandidateBatch& batch, AfterJoin nAfter, Rule fnRule, Next& next)
       : m_lstBatch(batch), m_nAfter(nAfter), m_fnRule(fnRule), m_stageNext(next) {}
 
   void Push(std::size_t nSlot) {
@@ -120,7 +120,7 @@ class CJoinStage {
  private:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-  CandidateBatch& m_lstBatch;
+  CCandidateBatch& m_lstBatch;
   AfterJoin m_nAfter;
   Rule m_fnRule;
   Next& m_stageNext;
@@ -132,7 +132,7 @@ class CJoinStage {
 template <class OnSettled>
 class CSettledCandidates {
  public:
-  CSettledCandidates(CandidateBatch& batch, OnSettled fnOnSettled) : m_lstBatch(batch), m_fnOnSettled(fnOnSettled) {}
+  CSettledCandidates(CCandidateBatch& batch, OnSettled fnOnSettled) : m_lstBatch(batch), m_fnOnSettled(fnOnSettled) {}
 
   void Push(std::size_t nSlot) {
     if (m_nNext != nSlot) m_lstBatch[m_nNext] = m_lstBatch[nSlot];
@@ -143,7 +143,7 @@ class CSettledCandidates {
   void Finish() { m_lstBatch.Truncate(m_nNext); }
 
  private:
-  CandidateBatch& m_lstBatch;
+  CCandidateBatch& m_lstBatch;
   OnSettled m_fnOnSettled;
   std::size_t m_nNext = 0;  // the next free slot
 };
@@ -151,7 +151,7 @@ class CSettledCandidates {
 // Feeds every candidate of the batch to the first pass of a chain; those of
 // the unjoined kinds go straight to the end of the chain.
 template <class Stage>
-void WalkBatch(const CandidateBatch& batch, Stage& first) {
+void WalkBatch(const CCandidateBatch& batch, Stage& first) {
   const std::size_t n = batch.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (HasKind(kUnjoinedKinds, batch[i].GetKind()))

@@ -39,7 +39,7 @@ void CTermEngine::ApplyFilter(MatchMode nMode) {
   // Room for the whole store at once: growing step by step would copy the
   // view over and over.
   m_arrFiltered.reserve(m_lstTerms.size());
-  for (CTermEntry& entry : m_lstTerms)
+  for (const CTermEntry& entry : m_lstTerms)
     if (MatchesFilter(nMode, entry.GetLength(), entry.GetFreq(), entry.GetText())) m_arrFiltered.push_back(&entry);
 }
 

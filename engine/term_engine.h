@@ -71,9 +71,9 @@ enum BoundMode : int {
 };
 
 // The term store: owns its entries. Views hold pointers into it, valid until
-// the next Reset or Analyze.
+// the next Reset or Analyze, and read through them only.
 using TermStore = std::vector<CTermEntry>;
-using TermView = std::vector<CTermEntry*>;
+using TermView = std::vector<const CTermEntry*>;
 
 class CTermEngine {
  public:
@@ -203,8 +203,8 @@ class CTermEngine {
     bool bHiraganaBuiltIn = false;
   };
   RuleForms CurrentRuleForms() const;
-  // Whether a text passes both active rules.
-  bool PassesRules(std::u16string_view strText, const RuleForms& forms) const;
+  // Whether an entry passes both active rules.
+  bool PassesRules(const CTermEntry& entry, const RuleForms& forms) const;
 };
 
 }  // namespace lexorin

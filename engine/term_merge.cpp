@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "exclusion_precheck.h"
 #include "platform/prefetch.h"
 #include "platform/threads.h"
 
@@ -79,7 +80,8 @@ class CTextIndex {
     for (std::size_t i = nTag & m_nMask;; i = (i + 1) & m_nMask) {
       const Slot& slot = m_arrSlots[i];
       if (slot.nIndexPlusOne == 0) return kNone;
-      if (slot.nTag == nTag && SameText(m_lstStore[slot.nIndexPlusOne - 1].GetText(), strText)) return slot.nIndexPlusOne - 1;
+      if (slot.nTag == nTag && SameText(m_lstStore[slot.nIndexPlusOne - 1].GetText(), strText))
+        return slot.nIndexPlusOne - 1;
     }
   }
 
@@ -166,10 +168,12 @@ void CTermMerger::AddOne(const Candidate& c, std::size_t nHash) {
   entry.SetKind(c.GetKind());
   entry.SetFreq(1);
   entry.m_arrOccur.push_back(TermOccurrence{c.nPos});
+  // Found while the text is in the caches, rather than at the first refresh.
+  entry.SetRuleVerdicts(BuiltInRuleVerdicts(c.GetText()));
   m_pIndex->Insert(m_lstStore.size() - 1, nHash);
 }
 
-void CTermMerger::Add(const CandidateBatch& candidates) {
+void CTermMerger::Add(const CCandidateBatch& candidates) {
   // The survivors first, without a branch per candidate: which ones the
   // merge drops follows the text and defeats branch prediction.
   m_arrPending.resize(candidates.size());
@@ -191,7 +195,7 @@ void CTermMerger::Add(const CandidateBatch& candidates) {
 std::vector<std::uint32_t> CTermMerger::TextHashes() const { return m_pIndex->EntryTags(); }
 
 void CTermMerger::FindRepresentatives(const TermStore& later, const std::vector<std::uint32_t>& laterHashes,
-                                     std::size_t nBegin, std::size_t nEnd, std::uint32_t* pReps) const {
+                                      std::size_t nBegin, std::size_t nEnd, std::uint32_t* pReps) const {
   constexpr std::size_t kChunk = 512;  // lookups prefetched together
   std::vector<Pending> pending;
   pending.reserve(kChunk);

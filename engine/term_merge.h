@@ -52,7 +52,7 @@ class CTermMerger {
   void ExpectText(std::size_t nUnits);
 
   // A new representative gets an entry with a copy of the candidate's text.
-  void Add(const CandidateBatch& candidates);
+  void Add(const CCandidateBatch& candidates);
   // Gives every representative the occurrences of its later candidates.
   void Finish();
   // After Finish: adds the merged store of a text that follows all text

@@ -101,8 +101,8 @@ std::uint64_t PackUnits(const std::u16string& text, std::size_t nFirst) {
 // text. Entries equal in all three are given the next twelve code units
 // (RefillKeys); past the end of the texts the column's comparator decides.
 struct OrderKey {
-  std::uint64_t k0, k1, k2;
-  CTermEntry* pEntry;
+  std::uint64_t nKey0, nKey1, nKey2;
+  const CTermEntry* pEntry;
 };
 
 // term: the first twelve code units. length: the length, then the first ten
@@ -110,7 +110,7 @@ struct OrderKey {
 // then the first eight code units. Signed values are biased to unsigned. The
 // words of a descending order are complemented.
 template <int nColumn, bool bReverse>
-OrderKey MakeOrderKey(CTermEntry* pEntry) {
+OrderKey MakeOrderKey(const CTermEntry* pEntry) {
   const std::u16string& text = pEntry->GetText();
   const std::uint64_t nLength = static_cast<std::uint32_t>(text.size());
   OrderKey key;
@@ -122,7 +122,7 @@ OrderKey MakeOrderKey(CTermEntry* pEntry) {
     const std::uint64_t nFreq = static_cast<std::uint32_t>(pEntry->GetFreq()) ^ 0x8000'0000u;
     key = {nFreq << 32 | (~nLength & 0xFFFF'FFFFu), PackUnits(text, 0), PackUnits(text, 4), pEntry};
   }
-  if constexpr (bReverse) key.k0 = ~key.k0, key.k1 = ~key.k1, key.k2 = ~key.k2;
+  if constexpr (bReverse) key.nKey0 = ~key.nKey0, key.nKey1 = ~key.nKey1, key.nKey2 = ~key.nKey2;
   return key;
 }
 
@@ -142,14 +142,16 @@ bool RefillKeys(OrderKey* keys, std::size_t n, std::size_t nFirst) {
   for (std::size_t i = 0; i < n; ++i) {
     const std::u16string& text = keys[i].pEntry->GetText();
     OrderKey& key = keys[i];
-    key.k0 = PackUnits(text, nFirst), key.k1 = PackUnits(text, nFirst + 4), key.k2 = PackUnits(text, nFirst + 8);
-    if constexpr (bReverse) key.k0 = ~key.k0, key.k1 = ~key.k1, key.k2 = ~key.k2;
+    key.nKey0 = PackUnits(text, nFirst);
+    key.nKey1 = PackUnits(text, nFirst + 4);
+    key.nKey2 = PackUnits(text, nFirst + 8);
+    if constexpr (bReverse) key.nKey0 = ~key.nKey0, key.nKey1 = ~key.nKey1, key.nKey2 = ~key.nKey2;
   }
   return true;
 }
 
 std::uint8_t KeyByte(const OrderKey& key, int nByte) {
-  const std::uint64_t nWord = nByte < 8 ? key.k0 : nByte < 16 ? key.k1 : key.k2;
+  const std::uint64_t nWord = nByte < 8 ? key.nKey0 : nByte < 16 ? key.nKey1 : key.nKey2;
   return static_cast<std::uint8_t>(nWord >> (56 - 8 * (nByte % 8)));
 }
 
@@ -235,9 +237,9 @@ bool SortUniqueByOrderKeys(TermView& view) {
   // Within a group of the radix sort all keys hold the same code units, so
   // their words order them as the column does until they are equal.
   auto less = [cmp](const OrderKey& a, const OrderKey& b) {
-    if (a.k0 != b.k0) return a.k0 < b.k0;
-    if (a.k1 != b.k1) return a.k1 < b.k1;
-    if (a.k2 != b.k2) return a.k2 < b.k2;
+    if (a.nKey0 != b.nKey0) return a.nKey0 < b.nKey0;
+    if (a.nKey1 != b.nKey1) return a.nKey1 < b.nKey1;
+    if (a.nKey2 != b.nKey2) return a.nKey2 < b.nKey2;
     return cmp(a.pEntry, b.pEntry) < 0;
   };
   std::vector<OrderKey> spare(keys.size());

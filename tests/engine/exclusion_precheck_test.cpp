@@ -64,6 +64,16 @@ const std::u16string kBreakUnits = u"\n\r\f\v\x01\x1F\x7F\x85\x9F\u2028\u2029";
 
 bool MayBreakLine(char16_t u) { return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029; }
 
+// Each rule's part of the one-pass verdicts.
+std::optional<bool> AlnumRuleMatchesFast(std::u16string_view strText) {
+  const std::optional<BuiltInRuleMatches> both = BuiltInRulesMatchFast(strText);
+  return both ? std::optional<bool>(both->bAlnum) : std::nullopt;
+}
+std::optional<bool> HiraganaRuleMatchesFast(std::u16string_view strText) {
+  const std::optional<BuiltInRuleMatches> both = BuiltInRulesMatchFast(strText);
+  return both ? std::optional<bool>(both->bHiragana) : std::nullopt;
+}
+
 // Random texts of 0 to 12 units, half from the set, half from around it; a
 // tenth of them also draw from the separators.
 TEST(ExclusionPrecheck, AgreesWithBoostOnRandomTexts) {
@@ -86,14 +96,6 @@ TEST(ExclusionPrecheck, AgreesWithBoostOnRandomTexts) {
       text += bBreaks && p < 15 ? pick(kBreakUnits) : p < 55 ? pick(kSet) : pick(kOtherUnits);
     }
     const bool bCovered = std::none_of(text.begin(), text.end(), MayBreakLine);
-    // The one-pass form of both says what each one says.
-    const std::optional<BuiltInRuleMatches> both = BuiltInRulesMatchFast(text);
-    const std::optional<bool> alnum = AlnumRuleMatchesFast(text), hiragana = HiraganaRuleMatchesFast(text);
-    if (both.has_value() != alnum.has_value() || both.has_value() != hiragana.has_value() ||
-        (both && (both->bAlnum != *alnum || both->bHiragana != *hiragana))) {
-      ++nFailures;
-      ADD_FAILURE() << "one-pass verdicts differ:" << Hex(text);
-    }
     for (const auto& [fast, re] : {std::pair{AlnumRuleMatchesFast(text), &reAlnum},
                                    std::pair{HiraganaRuleMatchesFast(text), &reHiragana}}) {
       const char* pszRule = re == &reAlnum ? "alnum" : "hiragana";
@@ -270,6 +272,35 @@ TEST(ExclusionPrecheck, VerdictsFromTheAnalysisFollowTheRules) {
     EXPECT_LT(shown.size(), engine.m_arrFiltered.size());
     EXPECT_GT(shown.size(), 0u);
   }
+}
+
+// Store entries stay the caller's to change (the views only read them):
+// after a change, the next refresh, or ApplyExclusions alone, decides on the
+// text as it is then.
+TEST(ExclusionPrecheck, ChangedTermsGetTheirNewVerdict) {
+  CTermEngine engine;
+  engine.SetText(u"形態素解析、ABC、専門用語、する");
+  engine.Analyze(0);
+  engine.m_nLengthMode = BOUND_NONE;
+  engine.ApplyFilter(MATCH_PARTIAL);
+  engine.ApplyExclusions();
+  ASSERT_EQ(Shown(engine), (std::vector<std::u16string>{u"形態素解析", u"専門用語"}));
+  ASSERT_EQ(engine.m_lstTerms[1].GetText(), u"ABC");
+
+  // Set anew, then refreshed as a filter change does.
+  engine.m_lstTerms[0].SetText(u"ABC形態素");
+  engine.ApplyFilter(MATCH_PARTIAL);
+  engine.ApplyExclusions();
+  EXPECT_EQ(Shown(engine), (std::vector<std::u16string>{u"専門用語"}));
+  // Changed in place, then the displayed view alone, as a column sort does.
+  engine.m_lstTerms[1].GetText() = u"解析";
+  engine.ApplyExclusions();
+  EXPECT_EQ(Shown(engine), (std::vector<std::u16string>{u"解析", u"専門用語"}));
+  EXPECT_EQ(Shown(engine), ShownBySearch(engine));
+  // The export asks the rules again too.
+  engine.m_lstTerms[2].GetText().insert(0, u"それ");
+  const std::u16string strExport = engine.BuildExportText(true);
+  EXPECT_NE(strExport.find(u"\n\u00D7\tそれ専門用語\t"), std::u16string::npos) << Hex(strExport);
 }
 
 // A caller may put other rules in place; those are always searched.

@@ -224,7 +224,7 @@ TEST(JoinCandidates, BatchGivesThePassesOneAfterAnother) {
       }
       for (int bKeyPhrase : {0, 1}) {
         const std::vector<Row> expected = PassesOneAfterAnother(rows, bKeyPhrase);
-        CandidateBatch batch;
+        CCandidateBatch batch;
         Candidate* pRoom = batch.Room(rows.size());
         for (const Row& row : rows) {
           Candidate& c = *pRoom++;

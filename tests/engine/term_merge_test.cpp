@@ -36,7 +36,7 @@ class CCandidates {
     c.nBuffer = Candidate::kInSource;
     m_lstBatch.Commit(1);
   }
-  const CandidateBatch& Batch() const { return m_lstBatch; }
+  const CCandidateBatch& Batch() const { return m_lstBatch; }
   // The same candidates as store entries of frequency 1.
   TermStore AsStore() const {
     TermStore store;
@@ -52,7 +52,7 @@ class CCandidates {
 
  private:
   std::deque<std::u16string> m_lstTexts;
-  CandidateBatch m_lstBatch;
+  CCandidateBatch m_lstBatch;
 };
 
 // nCount candidates from nFirstPos on, texts drawn (with many repeats) from
@@ -139,7 +139,7 @@ TEST(TermMerger, MergedPiecesGiveTheStoreOfOneMerge) {
     // The first piece's candidates added in batches of any size.
     TermStore store;
     CTermMerger merger(store);
-    const CandidateBatch& first = candidates[0].Batch();
+    const CCandidateBatch& first = candidates[0].Batch();
     for (std::size_t nBegin = 0; nBegin < first.size();) {
       const std::size_t nEnd = std::min(first.size(), nBegin + 1 + rng() % 700);
       CCandidates part;
