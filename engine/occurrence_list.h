@@ -57,8 +57,6 @@ class COccurrenceList {
   TermOccurrence* end() noexcept { return data() + size(); }
   const TermOccurrence& operator[](std::size_t i) const noexcept { return data()[i]; }
   TermOccurrence& operator[](std::size_t i) noexcept { return data()[i]; }
-  const TermOccurrence& front() const noexcept { return data()[0]; }
-  TermOccurrence& front() noexcept { return data()[0]; }
 
   void push_back(const TermOccurrence& occ) {
     if (m_nCapacity == 0 && m_nCount == 0) {

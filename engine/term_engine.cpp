@@ -18,7 +18,6 @@ CTermEngine::~CTermEngine() { Reset(); }
 
 int CTermEngine::Reset() {
   m_strSource.clear();
-  m_lstClass.clear();
   m_lstTerms.clear();
   m_arrFiltered.clear();
   m_arrDisplayed.clear();

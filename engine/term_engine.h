@@ -82,14 +82,13 @@ class CTermEngine {
   // The list form of a context text holds at most this many lines.
   static constexpr int MAX_CONTEXT_LINES = 100;
 
+  // ---- Construction, Reset and SetText: term_engine.cpp ----------------
+
   // Empty texts, store and views; compiles the two exclusion rules.
   CTermEngine();
   ~CTermEngine();
   CTermEngine(const CTermEngine&) = delete;
   CTermEngine& operator=(const CTermEngine&) = delete;
-
-  // ---- Text and analysis: term_engine.cpp, extraction.cpp (Analyze),
-  //      suffix_trim.cpp, prefix_trim.cpp --------------------------------
 
   // Empties the source text, the class list, the store and both views.
   // Leaves m_strWork, the filter settings and the compiled rules. Returns 1.
@@ -102,6 +101,9 @@ class CTermEngine {
   void SetText(const char16_t* pszText) { SetText(std::u16string_view(pszText)); }
   // The same, taking the text over as the source text without copying it.
   void SetText(std::u16string&& strText);
+
+  // ---- Analysis: char_class.h (ClassifyChar), extraction.cpp (Analyze),
+  //      suffix_trim.cpp (TrimSuffix), prefix_trim.cpp (TrimPrefix) ------
 
   // The CharClass of one code unit (reads no engine state).
   static int ClassifyChar(const char16_t& u) noexcept { return ClassOf(u); }
@@ -188,12 +190,14 @@ class CTermEngine {
   TermView m_arrDisplayed;                // m_arrFiltered minus excluded entries
 
  private:
-  // Rebuilds m_strWork from m_strSource.
+  // term_engine.cpp: rebuilds m_strWork from m_strSource.
   void FillWorkCopy();
 
-  bool SearchRule(const boost::wregex& re, std::u16string_view strText) const;
-  // GetContextLine, appended to out.
+  // context_text.cpp: GetContextLine, appended to out.
   void AppendContextLine(std::u16string& out, const CTermEntry* pEntry, int nOccur, int nLength) const;
+
+  // exclusion_rules.cpp, from here on.
+  bool SearchRule(const boost::wregex& re, std::u16string_view strText) const;
 
   // Whether each rule's regex holds its built-in pattern, which lets its
   // verdict skip the search. Read once per pass over the entries, since a

@@ -217,9 +217,9 @@ TEST(ExclusionPrecheck, ApplyExclusionsMatchesTheSearchingHelpers) {
     }
 }
 
-// A large store's verdicts, found in store order on the first pass: the same
-// entries shown as by searching, shown in the view's order, with the
-// built-in rules and with assigned ones, and again from the kept verdicts.
+// A large store's verdicts, found on the first pass and kept with the
+// entries: the same entries shown as by searching, in the view's order, with
+// the built-in rules and with assigned ones, and again from the kept verdicts.
 TEST(ExclusionPrecheck, LargeStoreVerdictsMatchTheSearchingHelpers) {
   const std::u16string kUnits = AlnumSetUnits() + kOtherUnits + u"\n";
   std::mt19937 rng(7);
@@ -248,8 +248,8 @@ TEST(ExclusionPrecheck, LargeStoreVerdictsMatchTheSearchingHelpers) {
   }
 }
 
-// Analyze finds the verdicts as it makes the entries, for the built-in
-// patterns only: rules assigned before or after the analysis are searched.
+// Analyze finds the built-in patterns' verdicts as it makes the entries;
+// rules assigned before or after the analysis are searched.
 TEST(ExclusionPrecheck, VerdictsFromTheAnalysisFollowTheRules) {
   std::u16string text;
   std::mt19937 rng(11);
@@ -314,7 +314,7 @@ TEST(ExclusionPrecheck, AssignedRegexesAreSearched) {
   engine.ApplyExclusions();
   EXPECT_EQ(Shown(engine), (std::vector<std::u16string>{u"ABC字", u"あ字", u"漢字"}));
   EXPECT_EQ(Shown(engine), ShownBySearch(engine));
-  // The export marks the same entries, on a fresh engine with no verdicts kept.
+  // The export marks the same entries, on a fresh engine with no verdicts found yet.
   CTermEngine fresh;
   FillStore(fresh, {u"ABC字", u"字漢"});
   fresh.m_strSource = fresh.m_strWork = u"ABC字";

@@ -190,7 +190,7 @@ TEST(ApplyExclusions, KeepsFilteredOrderAndFollowsTheSwitches) {
       {true, false, {u"カタカナ", u"画像3D", u"解析する", u"漢字"}},
       {false, true, {u"カタカナ", u"PC用", u"画像3D", u"ABC", u"漢字"}},
       {false, false, {u"カタカナ", u"PC用", u"画像3D", u"解析する", u"ABC", u"漢字"}},
-      {true, true, {u"カタカナ", u"画像3D", u"漢字"}},  // again, from the remembered verdicts
+      {true, true, {u"カタカナ", u"画像3D", u"漢字"}},  // again, from the verdicts kept
   };
   for (const Case& c : cases) {
     engine.m_bUseAlnumRule = c.alnum;
@@ -213,7 +213,7 @@ TEST(ApplyExclusions, EntriesOutsideTheStoreAreSearchedDirectly) {
   EXPECT_EQ(Texts(engine.m_arrDisplayed), (std::vector<std::u16string>{u"漢字", u"漢字語"}));
 }
 
-// Remembered verdicts must not outlive the store they were made for.
+// Verdicts kept with entries must not outlive them.
 TEST(ApplyExclusions, NewAnalysisOrStoreGivesFreshVerdicts) {
   CTermEngine engine;
   engine.SetText(u"漢字です。ABCです。");

@@ -97,7 +97,7 @@ TEST(OccurrenceList, BehavesLikeAVectorOfItsRecords) {
       ASSERT_EQ(Positions(list), expected) << nRun << ' ' << nStep;
       ASSERT_EQ(Positions(other), otherExpected) << nRun << ' ' << nStep;
       if (!expected.empty()) {
-        ASSERT_EQ(list.front().nPos, expected.front());
+        ASSERT_EQ(list[0].nPos, expected.front());
       }
     }
   }
