@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: first the
-# release build, then the whole suite again built with clang under
-# AddressSanitizer and UndefinedBehaviorSanitizer (with the fuzz targets on
-# libFuzzer), then a short run of every fuzz target.
+# release build, then the whole suite again with the platform files'
+# standard-library fallbacks (LEXORIN_PORTABLE), then again built with clang
+# under AddressSanitizer and UndefinedBehaviorSanitizer (with the fuzz
+# targets on libFuzzer), then a short run of every fuzz target.
 #
 # LEXORIN_FUZZ_SECONDS sets the fuzzing time per target (default 60; 0 skips
 # the fuzzing runs).
@@ -15,6 +16,11 @@ echo "== release build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== portable build"
+cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=Release -DLEXORIN_PORTABLE=ON -DLEXORIN_BUILD_BENCH=OFF >/dev/null
+cmake --build build-portable -j"$jobs"
+ctest --test-dir build-portable --output-on-failure -j"$jobs"
 
 echo "== sanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,10 +53,10 @@ std::vector<std::u16string> UnjoinedTexts(int nKind, std::size_t nMax) {
     if (ClassOf(static_cast<char16_t>(u)) != nKind) continue;
     const bool bNear = u < 0x80 || (u >= 0x3000 && u < 0x3100) || (u >= 0xFF00 && u < 0xFFF0);
     if (nKind == CC_OTHER && !bNear && u % 97 != 0) continue;
-    const std::u16string unit(1, static_cast<char16_t>(u));
-    texts.push_back(unit);
+    const auto unit = static_cast<char16_t>(u);
+    texts.push_back({unit});
     if (nKind != CC_OTHER || texts.size() == 1)
-      for (char16_t blank : kBlanks) texts.push_back(unit + blank);
+      for (char16_t blank : kBlanks) texts.push_back({unit, blank});
   }
   texts.resize(std::min(texts.size(), nMax));
   return texts;
@@ -76,7 +77,9 @@ std::string KindName(int nKind) {
 }
 
 std::string Describe(std::u16string_view text, int nKind) {
-  return "\"" + Escaped(std::u16string(text)) + "\" (" + KindName(nKind) + ")";
+  std::ostringstream out;
+  out << '"' << Escaped(std::u16string(text)) << "\" (" << KindName(nKind) << ')';
+  return out.str();
 }
 
 // Asks every rule about every pair of one of the texts of kind nKind and a
