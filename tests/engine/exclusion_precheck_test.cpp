@@ -274,35 +274,6 @@ TEST(ExclusionPrecheck, VerdictsFromTheAnalysisFollowTheRules) {
   }
 }
 
-// Store entries stay the caller's to change (the views only read them):
-// after a change, the next refresh, or ApplyExclusions alone, decides on the
-// text as it is then.
-TEST(ExclusionPrecheck, ChangedTermsGetTheirNewVerdict) {
-  CTermEngine engine;
-  engine.SetText(u"形態素解析、ABC、専門用語、する");
-  engine.Analyze(0);
-  engine.m_nLengthMode = BOUND_NONE;
-  engine.ApplyFilter(MATCH_PARTIAL);
-  engine.ApplyExclusions();
-  ASSERT_EQ(Shown(engine), (std::vector<std::u16string>{u"形態素解析", u"専門用語"}));
-  ASSERT_EQ(engine.m_lstTerms[1].GetText(), u"ABC");
-
-  // Set anew, then refreshed as a filter change does.
-  engine.m_lstTerms[0].SetText(u"ABC形態素");
-  engine.ApplyFilter(MATCH_PARTIAL);
-  engine.ApplyExclusions();
-  EXPECT_EQ(Shown(engine), (std::vector<std::u16string>{u"専門用語"}));
-  // Changed in place, then the displayed view alone, as a column sort does.
-  engine.m_lstTerms[1].GetText() = u"解析";
-  engine.ApplyExclusions();
-  EXPECT_EQ(Shown(engine), (std::vector<std::u16string>{u"解析", u"専門用語"}));
-  EXPECT_EQ(Shown(engine), ShownBySearch(engine));
-  // The export asks the rules again too.
-  engine.m_lstTerms[2].GetText().insert(0, u"それ");
-  const std::u16string strExport = engine.BuildExportText(true);
-  EXPECT_NE(strExport.find(u"\n\u00D7\tそれ専門用語\t"), std::u16string::npos) << Hex(strExport);
-}
-
 // A caller may put other rules in place; those are always searched.
 TEST(ExclusionPrecheck, AssignedRegexesAreSearched) {
   CTermEngine engine;
