@@ -102,9 +102,6 @@ int Run(const lexorin::cli::CliOptions& opts) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // One analysis per process, of fresh memory: huge pages fault it in in
-  // fewer, larger steps.
-  lexorin::cli::UseHugePageHeap();
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::string strError;
@@ -117,5 +114,8 @@ int main(int argc, char** argv) {
     std::cout << lexorin::cli::UsageText();
     return 0;
   }
+  // One analysis per process, of fresh memory: huge pages fault it in in
+  // fewer, larger steps.
+  lexorin::cli::UseHugePageHeap(opts->strInput, argv);
   return Run(*opts);
 }

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
-// Sanitizers bring allocators of their own, which mallopt does not reach.
+// Sanitizers bring allocators of their own, which neither the tunable nor
+// mallopt reaches.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define LEXORIN_OWN_ALLOCATOR 1
 #elif defined(__has_feature)
@@ -14,37 +18,35 @@
 
 #if defined(__GLIBC__) && defined(__linux__) && !defined(LEXORIN_PORTABLE) && !defined(LEXORIN_OWN_ALLOCATOR)
 #include <malloc.h>
-#include <sys/mman.h>
 #include <unistd.h>
 #define LEXORIN_GLIBC_HEAP 1
 #endif
 
 namespace lexorin::cli {
 
-bool UseHugePageHeap() noexcept {
-#if defined(LEXORIN_GLIBC_HEAP) && defined(MADV_HUGEPAGE)
+void UseHugePageHeap(const std::string& strInput, char** argv) {
+#if defined(LEXORIN_GLIBC_HEAP)
+  // Below this the faults cost less than starting again.
+  constexpr std::uintmax_t kLargeInputBytes = std::uintmax_t{4} << 20;
+  std::error_code ec;
+  const std::uintmax_t nBytes = strInput == "-" ? 0 : std::filesystem::file_size(strInput, ec);
+  if (ec || nBytes < kLargeInputBytes) return;
+  // A tunable the user set, to whatever value, is left as it is.
+  static constexpr char kTunable[] = "glibc.malloc.hugetlb";
+  const char* pszTunables = std::getenv("GLIBC_TUNABLES");
+  if (!pszTunables || !std::strstr(pszTunables, kTunable)) {
+    std::string strTunables = pszTunables && *pszTunables ? std::string(pszTunables) + ":" : std::string();
+    strTunables += kTunable;
+    strTunables += "=1";
+    if (::setenv("GLIBC_TUNABLES", strTunables.c_str(), 1) == 0) ::execv("/proc/self/exe", argv);
+  }
   constexpr int kStep = 256 << 20;
-  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-  // Blocks up to 32 MB (the most mallopt takes) from the heap rather than
-  // each mapped on its own; the heap grown by a step at a time and never
-  // trimmed; one arena for every thread, so that their blocks are in the
-  // heap too.
-  if (::mallopt(M_MMAP_THRESHOLD, 32 << 20) == 0) return false;
+  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the most mallopt takes
   ::mallopt(M_TRIM_THRESHOLD, 2 * kStep);
   ::mallopt(M_TOP_PAD, kStep);
-  ::mallopt(M_ARENA_MAX, 1);
-  // A first block grows the heap by a step; the whole huge pages of the
-  // growth are advised. (volatile: the block must not be left out as unused.)
-  const auto nBefore = reinterpret_cast<std::uintptr_t>(::sbrk(0));
-  void* volatile pFirst = std::malloc(1 << 20);
-  std::free(pFirst);
-  const auto nAfter = reinterpret_cast<std::uintptr_t>(::sbrk(0));
-  const std::uintptr_t nFirst = (nBefore + kHugePage - 1) & ~(kHugePage - 1);
-  const std::uintptr_t nEnd = nAfter & ~(kHugePage - 1);
-  // A heap that could not grow leaves nothing to advise.
-  return nFirst < nEnd && ::madvise(reinterpret_cast<void*>(nFirst), nEnd - nFirst, MADV_HUGEPAGE) == 0;
 #else
-  return false;
+  static_cast<void>(strInput);
+  static_cast<void>(argv);
 #endif
 }
 
