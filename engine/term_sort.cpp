@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "huge_pages.h"
-#include "own_thread.h"
+#include "platform/prefetch.h"
+#include "platform/threads.h"
 
 namespace lexorin {
 namespace {
@@ -78,9 +78,7 @@ void SortWithComparator(TermView& view, EntryComparator cmp) {
 // compares the kinds alone and makes the same permutation as on the pointers.
 template <bool bReverse>
 void SortByKind(TermView& view) {
-  std::vector<std::uint64_t> keys;
-  ReserveHugePages(keys, view.size());
-  keys.resize(view.size());
+  std::vector<std::uint64_t> keys(view.size());
   for (std::size_t i = 0; i < view.size(); ++i)
     keys[i] = std::uint64_t{static_cast<std::uint32_t>(view[i]->GetKind()) ^ 0x8000'0000u} << 32 | i;
   std::sort(keys.begin(), keys.end(), [](std::uint64_t a, std::uint64_t b) {
@@ -103,8 +101,8 @@ std::uint64_t PackUnits(const std::u16string& text, std::size_t nFirst) {
 // text. Entries equal in all three are given the next twelve code units
 // (RefillKeys); past the end of the texts the column's comparator decides.
 struct OrderKey {
-  std::uint64_t k0, k1, k2;
-  CTermEntry* pEntry;
+  std::uint64_t nKey0, nKey1, nKey2;
+  const CTermEntry* pEntry;
 };
 
 // term: the first twelve code units. length: the length, then the first ten
@@ -112,7 +110,7 @@ struct OrderKey {
 // then the first eight code units. Signed values are biased to unsigned. The
 // words of a descending order are complemented.
 template <int nColumn, bool bReverse>
-OrderKey MakeOrderKey(CTermEntry* pEntry) {
+OrderKey MakeOrderKey(const CTermEntry* pEntry) {
   const std::u16string& text = pEntry->GetText();
   const std::uint64_t nLength = static_cast<std::uint32_t>(text.size());
   OrderKey key;
@@ -124,7 +122,7 @@ OrderKey MakeOrderKey(CTermEntry* pEntry) {
     const std::uint64_t nFreq = static_cast<std::uint32_t>(pEntry->GetFreq()) ^ 0x8000'0000u;
     key = {nFreq << 32 | (~nLength & 0xFFFF'FFFFu), PackUnits(text, 0), PackUnits(text, 4), pEntry};
   }
-  if constexpr (bReverse) key.k0 = ~key.k0, key.k1 = ~key.k1, key.k2 = ~key.k2;
+  if constexpr (bReverse) key.nKey0 = ~key.nKey0, key.nKey1 = ~key.nKey1, key.nKey2 = ~key.nKey2;
   return key;
 }
 
@@ -144,14 +142,16 @@ bool RefillKeys(OrderKey* keys, std::size_t n, std::size_t nFirst) {
   for (std::size_t i = 0; i < n; ++i) {
     const std::u16string& text = keys[i].pEntry->GetText();
     OrderKey& key = keys[i];
-    key.k0 = PackUnits(text, nFirst), key.k1 = PackUnits(text, nFirst + 4), key.k2 = PackUnits(text, nFirst + 8);
-    if constexpr (bReverse) key.k0 = ~key.k0, key.k1 = ~key.k1, key.k2 = ~key.k2;
+    key.nKey0 = PackUnits(text, nFirst);
+    key.nKey1 = PackUnits(text, nFirst + 4);
+    key.nKey2 = PackUnits(text, nFirst + 8);
+    if constexpr (bReverse) key.nKey0 = ~key.nKey0, key.nKey1 = ~key.nKey1, key.nKey2 = ~key.nKey2;
   }
   return true;
 }
 
 std::uint8_t KeyByte(const OrderKey& key, int nByte) {
-  const std::uint64_t nWord = nByte < 8 ? key.k0 : nByte < 16 ? key.k1 : key.k2;
+  const std::uint64_t nWord = nByte < 8 ? key.nKey0 : nByte < 16 ? key.nKey1 : key.nKey2;
   return static_cast<std::uint8_t>(nWord >> (56 - 8 * (nByte % 8)));
 }
 
@@ -222,18 +222,14 @@ void RadixSort(OrderKey* keys, OrderKey* spare, bool bInSpare, std::size_t n, in
 template <int nColumn, bool bReverse>
 bool SortUniqueByOrderKeys(TermView& view) {
   const EntryComparator cmp = ColumnComparator(nColumn, bReverse);
-  // Two arrays of keys, a few megabytes each for a large store: on huge pages
-  // they cost a few page faults instead of thousands.
-  std::vector<OrderKey> keys;
-  ReserveHugePages(keys, view.size());
-  keys.resize(view.size());
+  std::vector<OrderKey> keys(view.size());
   // Entries and texts are fetched a few rows ahead, so that their cache
   // misses overlap; a large view in two halves at the same time.
   constexpr std::size_t kEntryAhead = 16, kTextAhead = 8;
   auto makeKeys = [&view, &keys](std::size_t nBegin, std::size_t nEnd) {
     for (std::size_t i = nBegin; i < nEnd; ++i) {
-      if (i + kEntryAhead < nEnd) __builtin_prefetch(view[i + kEntryAhead]);
-      if (i + kTextAhead < nEnd) __builtin_prefetch(view[i + kTextAhead]->GetText().data());
+      if (i + kEntryAhead < nEnd) PrefetchForRead(view[i + kEntryAhead]);
+      if (i + kTextAhead < nEnd) PrefetchForRead(view[i + kTextAhead]->GetText().data());
       keys[i] = MakeOrderKey<nColumn, bReverse>(view[i]);
     }
   };
@@ -241,14 +237,12 @@ bool SortUniqueByOrderKeys(TermView& view) {
   // Within a group of the radix sort all keys hold the same code units, so
   // their words order them as the column does until they are equal.
   auto less = [cmp](const OrderKey& a, const OrderKey& b) {
-    if (a.k0 != b.k0) return a.k0 < b.k0;
-    if (a.k1 != b.k1) return a.k1 < b.k1;
-    if (a.k2 != b.k2) return a.k2 < b.k2;
+    if (a.nKey0 != b.nKey0) return a.nKey0 < b.nKey0;
+    if (a.nKey1 != b.nKey1) return a.nKey1 < b.nKey1;
+    if (a.nKey2 != b.nKey2) return a.nKey2 < b.nKey2;
     return cmp(a.pEntry, b.pEntry) < 0;
   };
-  std::vector<OrderKey> spare;
-  ReserveHugePages(spare, keys.size());
-  spare.resize(keys.size());
+  std::vector<OrderKey> spare(keys.size());
   bool bTie = false;
   RadixSort<bReverse>(keys.data(), spare.data(), false, keys.size(), 0, kFirstRefill<nColumn>, less, &bTie, true);
   if (bTie) return false;

@@ -1,42 +1,31 @@
-// Running a piece of work on a thread of its own.
+// Where the engine runs work on threads of its own. Standard C++ only: the
+// work is shared out as it goes (text_pieces.h), so it needs nothing from
+// the system beyond what std::async gives, and LEXORIN_PORTABLE changes
+// nothing here.
 #pragma once
 
 #include <cstddef>
 #include <future>
 #include <system_error>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
-#include "huge_pages.h"
-
 namespace lexorin {
 
-// Getting a new thread going at once while its starter keeps working.
-// Some systems (virtual machines among them) queue a new thread on its
-// starter's busy core and move it to an idle one only milliseconds later.
-// The starter lets the new thread run first (LetNewThreadRun), and the new
-// thread moves itself off the starter's core (MoveOffCore) before it works.
-// Both are no-ops where the system cannot tell cores apart.
-int CurrentCore() noexcept;  // -1 when unknown
-void LetNewThreadRun() noexcept;
-void MoveOffCore(int nCore) noexcept;
+// How many threads can run at once; 1 when the system does not say.
+inline std::size_t ProcessorCount() noexcept {
+  const unsigned nCount = std::thread::hardware_concurrency();
+  return nCount == 0 ? 1 : nCount;
+}
 
 // Starts fn() on a thread of its own and returns the future of its result.
-// The thread first moves off this thread's core and sets its allocator
-// arena up for huge pages, as the main heap is (UseHugePagesOnThisThread).
 // Where no thread can be had (a process or system limit), fn runs on the
 // calling thread instead, when the result is asked for.
 template <class Fn>
 std::future<std::invoke_result_t<Fn&>> StartOnOwnThread(Fn fn) {
-  const int nStarterCore = CurrentCore();
   try {
-    auto result = std::async(std::launch::async, [fn, nStarterCore]() mutable {
-      MoveOffCore(nStarterCore);
-      UseHugePagesOnThisThread();
-      return fn();
-    });
-    LetNewThreadRun();
-    return result;
+    return std::async(std::launch::async, fn);
   } catch (const std::system_error&) {
     return std::async(std::launch::deferred, std::move(fn));
   }
