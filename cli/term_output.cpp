@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "platform/prefetch.h"
-#include "platform/threads.h"
 #include "utf8_text.h"
 
 namespace lexorin::cli {
@@ -108,13 +107,7 @@ void AppendTsvLines(std::string& out, const std::vector<const CTermEntry*>& entr
 std::string FormatTsv(const std::vector<const CTermEntry*>& entries) {
   std::string out;
   out.reserve(entries.size() * 64);
-  // A long list in two halves at the same time.
-  std::string second;
-  RunInTwoHalves(
-      entries.size(),
-      [&](std::size_t nBegin, std::size_t nEnd) { AppendTsvLines(nBegin == 0 ? out : second, entries, nBegin, nEnd); },
-      entries.size() >= kTwoThreadFormatEntries);
-  out += second;
+  AppendTsvLines(out, entries, 0, entries.size());
   return out;
 }
 

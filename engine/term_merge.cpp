@@ -2,7 +2,6 @@
 #include "term_merge.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cassert>
 #include <cstdint>
@@ -12,7 +11,6 @@
 
 #include "exclusion_precheck.h"
 #include "platform/prefetch.h"
-#include "platform/threads.h"
 
 namespace lexorin {
 namespace {
@@ -219,72 +217,42 @@ void CTermMerger::FindRepresentatives(const TermStore& later, const std::vector<
 
 void CTermMerger::AddMerged(TermStore& later, const std::vector<std::uint32_t>& laterHashes) {
   if (laterHashes.size() != later.size()) throw std::invalid_argument("AddMerged: one hash per entry expected");
-  // Lookups only read the store and the index, and each later entry has a
-  // representative of its own (the later store is merged), so that the
-  // lookups, and then the additions to the representatives, run on two
-  // threads. A small store is not worth a thread.
-  const bool bTwoThreads = later.size() >= kTwoThreadMergeEntries;
+  // All lookups first, while the store and the index stay as they are; then
+  // new texts join the store in their order, and the representatives of
+  // texts met again get their additions.
   std::vector<std::uint32_t> reps(later.size());
-  RunInTwoHalves(
-      later.size(),
-      [&](std::size_t nBegin, std::size_t nEnd) { FindRepresentatives(later, laterHashes, nBegin, nEnd, reps.data()); },
-      bTwoThreads);
-  // New texts join the store in their order, on one thread, while the
-  // representatives of texts met again get their additions, block by block,
-  // on both threads: the first to be free takes the next block. Texts that
-  // come early in a store are met again more often than later ones, so
-  // blocks of the same size differ in work. The store and the index are
-  // sized first: nothing moves while the other thread works on them.
+  FindRepresentatives(later, laterHashes, 0, later.size(), reps.data());
   const std::size_t nOld = m_lstStore.size();
   const std::size_t nNew = static_cast<std::size_t>(std::count(reps.begin(), reps.end(), kNoRepresentative));
   m_pIndex->Reserve(nOld + nNew);
   m_lstStore.resize(nOld + nNew);
   CTermEntry* const pStore = m_lstStore.data();
-  auto addNew = [&] {
-    // Their slots in the index are fetched a few entries ahead.
-    constexpr std::size_t kSlotAhead = 16;
-    std::size_t nTo = nOld;
-    for (std::size_t i = 0; i < later.size(); ++i) {
-      if (i + kSlotAhead < later.size() && reps[i + kSlotAhead] == kNoRepresentative)
-        m_pIndex->PrefetchSlot(laterHashes[i + kSlotAhead]);
-      if (reps[i] != kNoRepresentative) continue;
-      pStore[nTo] = std::move(later[i]);
-      m_pIndex->Insert(nTo, laterHashes[i]);
-      ++nTo;
-    }
-  };
+  // Their slots in the index are fetched a few entries ahead.
+  constexpr std::size_t kSlotAhead = 16;
+  std::size_t nTo = nOld;
+  for (std::size_t i = 0; i < later.size(); ++i) {
+    if (i + kSlotAhead < later.size() && reps[i + kSlotAhead] == kNoRepresentative)
+      m_pIndex->PrefetchSlot(laterHashes[i + kSlotAhead]);
+    if (reps[i] != kNoRepresentative) continue;
+    pStore[nTo] = std::move(later[i]);
+    m_pIndex->Insert(nTo, laterHashes[i]);
+    ++nTo;
+  }
   // A representative's entry, then its records, are fetched some entries
   // ahead of adding to them.
-  constexpr std::size_t kEntryAhead = 16, kRecordsAhead = 8, kBlock = 2048;
-  auto addToRepresentatives = [&](std::size_t nBegin, std::size_t nEnd) {
-    for (std::size_t i = nBegin; i < nEnd; ++i) {
-      if (i + kEntryAhead < nEnd && reps[i + kEntryAhead] != kNoRepresentative)
-        PrefetchForRead(&pStore[reps[i + kEntryAhead]]);
-      if (i + kRecordsAhead < nEnd && reps[i + kRecordsAhead] != kNoRepresentative)
-        pStore[reps[i + kRecordsAhead]].m_arrOccur.PrefetchRecords();
-      if (reps[i] == kNoRepresentative) continue;
-      CTermEntry& rep = pStore[reps[i]];
-      CTermEntry& entry = later[i];
-      rep.SetFreq(rep.GetFreq() + entry.GetFreq());
-      rep.m_arrOccur.append(entry.m_arrOccur.data(), entry.m_arrOccur.size());
-      entry = CTermEntry();  // freed here, on two threads, rather than with the store
-    }
-  };
-  std::atomic<std::size_t> nNextBlock{0};
-  auto addBlocks = [&] {
-    for (std::size_t nBegin; (nBegin = nNextBlock.fetch_add(kBlock, std::memory_order_relaxed)) < later.size();)
-      addToRepresentatives(nBegin, std::min(later.size(), nBegin + kBlock));
-  };
-  if (bTwoThreads) {
-    RunSideBySide(
-        [&] {
-          addNew();
-          addBlocks();
-        },
-        addBlocks);
-  } else {
-    addNew();
-    addBlocks();
+  constexpr std::size_t kEntryAhead = 16, kRecordsAhead = 8;
+  const std::size_t nLater = later.size();
+  for (std::size_t i = 0; i < nLater; ++i) {
+    if (i + kEntryAhead < nLater && reps[i + kEntryAhead] != kNoRepresentative)
+      PrefetchForRead(&pStore[reps[i + kEntryAhead]]);
+    if (i + kRecordsAhead < nLater && reps[i + kRecordsAhead] != kNoRepresentative)
+      pStore[reps[i + kRecordsAhead]].m_arrOccur.PrefetchRecords();
+    if (reps[i] == kNoRepresentative) continue;
+    CTermEntry& rep = pStore[reps[i]];
+    CTermEntry& entry = later[i];
+    rep.SetFreq(rep.GetFreq() + entry.GetFreq());
+    rep.m_arrOccur.append(entry.m_arrOccur.data(), entry.m_arrOccur.size());
+    entry = CTermEntry();
   }
 }
 

@@ -38,9 +38,6 @@ class CTextIndex;
 // store lists the representatives in the order of their first occurrence.
 class CTermMerger {
  public:
-  // AddMerged of a store of this many entries or more works on two threads.
-  static constexpr std::size_t kTwoThreadMergeEntries = 16384;
-
   explicit CTermMerger(TermStore& store);  // store: empty, receives the result
   ~CTermMerger();
   CTermMerger(const CTermMerger&) = delete;

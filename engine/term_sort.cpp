@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/prefetch.h"
-#include "platform/threads.h"
 
 namespace lexorin {
 namespace {
@@ -160,11 +159,10 @@ std::uint8_t KeyByte(const OrderKey& key, int nByte) {
 // They stand in spare instead when bInSpare; they end up in keys. Groups of
 // few keys, and of equal texts, go to std::sort with the full order, after
 // which *pbTie is set if two keys compare equal: equal entries have equal
-// keys, so they always share a group. bShare: a large sort gives half of
-// its groups to a second thread.
+// keys, so they always share a group.
 template <bool bReverse, typename Less>
 void RadixSort(OrderKey* keys, OrderKey* spare, bool bInSpare, std::size_t n, int nByte, std::size_t nRefill,
-               const Less& less, bool* pbTie, bool bShare = false) {
+               const Less& less, bool* pbTie) {
   constexpr std::size_t kSmall = 32;
   OrderKey* pFrom = bInSpare ? spare : keys;
   while (n > kSmall) {
@@ -184,28 +182,12 @@ void RadixSort(OrderKey* keys, OrderKey* spare, bool bInSpare, std::size_t n, in
     for (int d = 0; d < 256; ++d) starts[d] = nSum, nSum += counts[d];
     OrderKey* pTo = bInSpare ? keys : spare;
     for (std::size_t i = 0; i < n; ++i) pTo[starts[KeyByte(pFrom[i], nByte)]++] = pFrom[i];
-    // The groups of values [dFirst, dEnd), from the key nStart on. Most
-    // values have no keys in a small group: a call for each would cost
+    // Each group of keys with one value of this byte, on to the next byte.
+    // Most values have no keys in a small group: a call for each would cost
     // more than the sorting.
-    auto sortGroups = [&](std::size_t dFirst, std::size_t dEnd, std::size_t nStart, bool* pbGroupTie) {
-      for (std::size_t d = dFirst; d < dEnd; nStart += counts[d++])
-        if (counts[d] != 0)
-          RadixSort<bReverse>(keys + nStart, spare + nStart, !bInSpare, counts[d], nByte + 1, nRefill, less, pbGroupTie);
-    };
-    if (!bShare || n < kTwoThreadSortKeys) {
-      sortGroups(0, 256, 0, pbTie);
-      return;
-    }
-    // Groups before or up to the one that holds the middle key here,
-    // whichever is nearer half of the keys, the rest on the second thread.
-    std::size_t dSplit = 0, nSplitStart = 0;
-    while (dSplit < 256 && nSplitStart + counts[dSplit] <= n / 2) nSplitStart += counts[dSplit++];
-    if (dSplit < 256 && nSplitStart + counts[dSplit] - n / 2 < n / 2 - nSplitStart) nSplitStart += counts[dSplit++];
-    bool bTies[2] = {false, false};
-    RunInTwoParts(dSplit, 256, [&](std::size_t dFirst, std::size_t dEnd) {
-      sortGroups(dFirst, dEnd, dFirst == 0 ? 0 : nSplitStart, &bTies[dFirst == 0 ? 0 : 1]);
-    });
-    *pbTie = *pbTie || bTies[0] || bTies[1];
+    for (std::size_t d = 0, nStart = 0; d < 256; nStart += counts[d++])
+      if (counts[d] != 0)
+        RadixSort<bReverse>(keys + nStart, spare + nStart, !bInSpare, counts[d], nByte + 1, nRefill, less, pbTie);
     return;
   }
   std::sort(pFrom, pFrom + n, less);
@@ -224,16 +206,14 @@ bool SortUniqueByOrderKeys(TermView& view) {
   const EntryComparator cmp = ColumnComparator(nColumn, bReverse);
   std::vector<OrderKey> keys(view.size());
   // Entries and texts are fetched a few rows ahead, so that their cache
-  // misses overlap; a large view in two halves at the same time.
+  // misses overlap.
   constexpr std::size_t kEntryAhead = 16, kTextAhead = 8;
-  auto makeKeys = [&view, &keys](std::size_t nBegin, std::size_t nEnd) {
-    for (std::size_t i = nBegin; i < nEnd; ++i) {
-      if (i + kEntryAhead < nEnd) PrefetchForRead(view[i + kEntryAhead]);
-      if (i + kTextAhead < nEnd) PrefetchForRead(view[i + kTextAhead]->GetText().data());
-      keys[i] = MakeOrderKey<nColumn, bReverse>(view[i]);
-    }
-  };
-  RunInTwoHalves(view.size(), makeKeys, view.size() >= kTwoThreadSortKeys);
+  const std::size_t n = view.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + kEntryAhead < n) PrefetchForRead(view[i + kEntryAhead]);
+    if (i + kTextAhead < n) PrefetchForRead(view[i + kTextAhead]->GetText().data());
+    keys[i] = MakeOrderKey<nColumn, bReverse>(view[i]);
+  }
   // Within a group of the radix sort all keys hold the same code units, so
   // their words order them as the column does until they are equal.
   auto less = [cmp](const OrderKey& a, const OrderKey& b) {
@@ -244,7 +224,7 @@ bool SortUniqueByOrderKeys(TermView& view) {
   };
   std::vector<OrderKey> spare(keys.size());
   bool bTie = false;
-  RadixSort<bReverse>(keys.data(), spare.data(), false, keys.size(), 0, kFirstRefill<nColumn>, less, &bTie, true);
+  RadixSort<bReverse>(keys.data(), spare.data(), false, keys.size(), 0, kFirstRefill<nColumn>, less, &bTie);
   if (bTie) return false;
   for (std::size_t i = 0; i < keys.size(); ++i) view[i] = keys[i].pEntry;
   return true;

@@ -32,29 +32,12 @@ std::future<std::invoke_result_t<Fn&>> StartOnOwnThread(Fn fn) {
 }
 
 // Runs first() on this thread and second() on a thread of its own, and
-// returns when both are done.
+// returns when both are done (one after the other where no thread can be had).
 template <class First, class Second>
 void RunSideBySide(First first, Second second) {
   std::future<void> other = StartOnOwnThread([&second] { second(); });
   first();
   other.get();
-}
-
-// Runs fn(0, nSplit) and fn(nSplit, n) side by side.
-template <class Fn>
-void RunInTwoParts(std::size_t nSplit, std::size_t n, Fn fn) {
-  RunSideBySide([&fn, nSplit] { fn(0, nSplit); }, [&fn, nSplit, n] { fn(nSplit, n); });
-}
-
-// Runs fn(nBegin, nEnd) over [0, n) in two halves side by side; or, when
-// bTwoThreads is false (work too small for a thread), fn(0, n) here.
-template <class Fn>
-void RunInTwoHalves(std::size_t n, Fn fn, bool bTwoThreads = true) {
-  if (bTwoThreads) {
-    RunInTwoParts(n / 2, n, fn);
-  } else {
-    fn(0, n);
-  }
 }
 
 }  // namespace lexorin

@@ -117,8 +117,8 @@ MergedPiece MergePiece(const CCandidates& candidates) {
   return piece;
 }
 
-// Small later stores are merged on one thread, large ones on two: both
-// must give the store of one merge over all candidates.
+// Later stores of any size, merged into the first piece's, must give the
+// store of one merge over all candidates.
 TEST(TermMerger, MergedPiecesGiveTheStoreOfOneMerge) {
   std::mt19937 rng(4242);
   const struct {
@@ -133,8 +133,6 @@ TEST(TermMerger, MergedPiecesGiveTheStoreOfOneMerge) {
 
     std::vector<MergedPiece> pieces;
     for (const CCandidates& part : candidates) pieces.push_back(MergePiece(part));
-    std::size_t nLargest = 0;
-    for (std::size_t k = 1; k < pieces.size(); ++k) nLargest = std::max(nLargest, pieces[k].lstEntries.size());
 
     // The first piece's candidates added in batches of any size.
     TermStore store;
@@ -150,9 +148,6 @@ TEST(TermMerger, MergedPiecesGiveTheStoreOfOneMerge) {
     merger.Finish();
     for (std::size_t k = 1; k < pieces.size(); ++k) merger.AddMerged(pieces[k].lstEntries, pieces[k].arrHashes);
     ASSERT_EQ(Terms(store), expected) << c.nPerPiece << " candidates per piece, of " << c.nDistinct << " texts";
-    if (c.nPerPiece >= 40'000) {
-      EXPECT_GE(nLargest, CTermMerger::kTwoThreadMergeEntries) << "the two-thread merge was not reached";
-    }
   }
 }
 
