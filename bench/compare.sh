@@ -8,7 +8,8 @@
 #                $LEXORIN_CORPUS, else $HOME/.cache/lexorin-corpus (bench/corpus.sh)
 #   REPETITIONS  default 7
 # Environment: LEXORIN_BUILD (default build) is the build folder to take
-# lexorin-cli and lexorin-class-floor from.
+# lexorin-cli and lexorin-class-floor from; LEXORIN_BASELINE, if set, is
+# another lexorin-cli (an earlier build) run beside it in both modes.
 #
 # The programs run interleaved, one after the other in every repetition, so
 # a burst of load elsewhere on the machine hits all of them alike; medians are
@@ -30,6 +31,8 @@ UTF16=$CORPUS/$SLICE.utf16.txt
 die() { echo "compare.sh: $*" >&2; exit 2; }
 [ -f "$UTF8" ] && [ -f "$UTF16" ] || die "no corpus slice '$SLICE' in $CORPUS; run bench/corpus.sh first"
 [ -x "$CLI" ] && [ -x "$FLOOR" ] || die "build lexorin-cli and lexorin-class-floor first (cmake --build $BUILD)"
+BASELINE=${LEXORIN_BASELINE:-}
+[ -z "$BASELINE" ] || [ -x "$BASELINE" ] || die "LEXORIN_BASELINE is not a program: $BASELINE"
 
 PACKAGES=(mecab mecab-ipadic-utf8 time)
 "$REPO/scripts/install-deps.sh" --only "${PACKAGES[@]}"
@@ -56,6 +59,13 @@ declare -A LABEL=(
   [lexorin-keyword-utf8]="lexorin-cli keyword (UTF-8)"
   [mecab]="MeCab -Owakati (UTF-8)"
 )
+if [ -n "$BASELINE" ]; then
+  NAMES+=(baseline-keyword baseline-keyphrase)
+  CMDS[baseline-keyword]="$BASELINE analyze --mode keyword $UTF16"
+  CMDS[baseline-keyphrase]="$BASELINE analyze --mode keyphrase $UTF16"
+  LABEL[baseline-keyword]="baseline keyword (UTF-16)"
+  LABEL[baseline-keyphrase]="baseline keyphrase (UTF-16)"
+fi
 
 # Sanity: every program succeeds once before anything is timed.
 for n in "${NAMES[@]}"; do

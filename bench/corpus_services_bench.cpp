@@ -4,6 +4,7 @@
 #include <string>
 
 #include "corpus_file.h"
+#include "exclusion_precheck.h"
 #include "term_engine.h"
 #include "term_sort.h"
 
@@ -71,7 +72,7 @@ void ReportRefreshes(benchmark::State& state, const lexorin::CTermEngine& engine
 }
 
 // A keystroke in a filter control: ApplyFilter and ApplyExclusions with the
-// rules' verdicts known. Store entries per second.
+// rules' verdicts kept in the entries. Store entries per second.
 void BM_CorpusRefresh(benchmark::State& state) {
   lexorin::CTermEngine* pEngine = AnalysedCorpus(state);
   if (!pEngine) return;
@@ -82,8 +83,8 @@ void BM_CorpusRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_CorpusRefresh)->Unit(benchmark::kMillisecond);
 
-// The first refresh of a store whose rule verdicts are not known yet (one a
-// caller put in): it finds them for every entry, in store order.
+// The first refresh of a store whose entries have no rule verdicts yet (a
+// store a caller filled): it finds them for every entry, in store order.
 void BM_CorpusFirstRefresh(benchmark::State& state) {
   lexorin::CTermEngine* pShared = AnalysedCorpus(state);
   if (!pShared) return;
@@ -95,6 +96,7 @@ void BM_CorpusFirstRefresh(benchmark::State& state) {
     state.PauseTiming();
     engine.Reset();
     engine.m_lstTerms = pShared->m_lstTerms;
+    for (const lexorin::CTermEntry& entry : engine.m_lstTerms) entry.SetRuleVerdicts(lexorin::VERDICT_UNKNOWN);
     state.ResumeTiming();
     Refresh(engine);
   }

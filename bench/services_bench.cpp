@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "exclusion_precheck.h"
 #include "export_file.h"
 #include "term_corpus.h"
 #include "term_engine.h"
@@ -38,7 +39,7 @@ void Counters(benchmark::State& state, const lexorin::CTermEngine& engine) {
   state.counters["shown"] = static_cast<double>(engine.m_arrDisplayed.size());
 }
 
-// A keystroke: ApplyFilter then ApplyExclusions, the rules' verdicts already known.
+// A keystroke: ApplyFilter then ApplyExclusions, the rules' verdicts kept in the entries.
 void BM_Refresh(benchmark::State& state) {
   lexorin::CTermEngine& engine = SharedEngine();
   DefaultSettings(engine);
@@ -56,8 +57,8 @@ void BM_Refresh(benchmark::State& state) {
 }
 BENCHMARK(BM_Refresh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The first refresh after an analysis, which runs both regular expressions
-// once per filtered entry.
+// The first refresh of a store whose entries have no rule verdicts yet: it
+// finds them for every filtered entry.
 void BM_FirstRefresh(benchmark::State& state) {
   lexorin::CTermEngine& shared = SharedEngine();
   lexorin::CTermEngine engine;
@@ -66,6 +67,7 @@ void BM_FirstRefresh(benchmark::State& state) {
     state.PauseTiming();
     engine.Reset();
     engine.m_lstTerms = shared.m_lstTerms;
+    for (const lexorin::CTermEntry& entry : engine.m_lstTerms) entry.SetRuleVerdicts(lexorin::VERDICT_UNKNOWN);
     state.ResumeTiming();
     engine.ApplyFilter(lexorin::MATCH_PARTIAL);
     engine.ApplyExclusions();

@@ -9,10 +9,10 @@
 
 #include "cli_options.h"
 #include "export_file.h"
-#include "huge_pages.h"
 #include "input_text.h"
 #include "kwic_output.h"
 #include "messages.h"
+#include "platform/huge_page_heap.h"
 #include "result_view.h"
 #include "term_engine.h"
 #include "term_output.h"
@@ -104,7 +104,6 @@ int Run(const lexorin::cli::CliOptions& opts) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  lexorin::UseHugePageHeap();
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::string strError;
@@ -117,5 +116,8 @@ int main(int argc, char** argv) {
     std::cout << lexorin::cli::UsageText();
     return 0;
   }
+  // One analysis per process, of fresh memory: huge pages fault it in in
+  // fewer, larger steps.
+  lexorin::cli::UseHugePageHeap(opts->strInput, argv);
   return Run(*opts);
 }

@@ -5,8 +5,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "huge_pages.h"
-#include "own_thread.h"
+#include "platform/prefetch.h"
 #include "utf8_text.h"
 
 namespace lexorin::cli {
@@ -62,20 +61,19 @@ void AppendTsvLines(std::string& out, const std::vector<const CTermEntry*>& entr
         return a.size() < b.size();
       })->size();
   // Lines are written through a pointer into room kept ahead: no check or
-  // size update per field. Room for typical lines is reserved on huge pages
-  // (the output of a large text takes megabytes, and page faults cost more
-  // than the formatting); it is only touched as lines fill it.
+  // size update per field. Room for typical lines is reserved at once; it
+  // is only touched as lines fill it.
   constexpr std::size_t kRoomAhead = std::size_t{64} << 10;
   std::size_t nUsed = out.size();
-  ReserveHugePages(out, nUsed + (nEnd - nBegin) * 64);
+  out.reserve(nUsed + (nEnd - nBegin) * 64);
   // The entries lie scattered in the store once sorted: fetch each a few
   // rows ahead, and its text a little later, so that the misses overlap.
   constexpr std::size_t kEntryAhead = 16, kTextAhead = 8;
   constexpr std::size_t kNumberRoom = 12;  // an int with its sign
   std::u16string strEscaped;
   for (std::size_t i = nBegin; i < nEnd; ++i) {
-    if (i + kEntryAhead < nEnd) __builtin_prefetch(entries[i + kEntryAhead]);
-    if (i + kTextAhead < nEnd) __builtin_prefetch(entries[i + kTextAhead]->GetText().data());
+    if (i + kEntryAhead < nEnd) PrefetchForRead(entries[i + kEntryAhead]);
+    if (i + kTextAhead < nEnd) PrefetchForRead(entries[i + kTextAhead]->GetText().data());
     const CTermEntry* e = entries[i];
     std::u16string_view text = e->GetText();
     if (text.find_first_of(u"\t\\") != std::u16string_view::npos) {
@@ -108,14 +106,8 @@ void AppendTsvLines(std::string& out, const std::vector<const CTermEntry*>& entr
 
 std::string FormatTsv(const std::vector<const CTermEntry*>& entries) {
   std::string out;
-  ReserveHugePages(out, entries.size() * 64);
-  // A long list in two halves at the same time.
-  std::string second;
-  RunInTwoHalves(
-      entries.size(),
-      [&](std::size_t nBegin, std::size_t nEnd) { AppendTsvLines(nBegin == 0 ? out : second, entries, nBegin, nEnd); },
-      entries.size() >= kTwoThreadFormatEntries);
-  out += second;
+  out.reserve(entries.size() * 64);
+  AppendTsvLines(out, entries, 0, entries.size());
   return out;
 }
 

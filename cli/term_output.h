@@ -10,9 +10,7 @@
 namespace lexorin::cli {
 
 // One line per entry: term, kind name, length, frequency, TAB-separated.
-// A TAB or backslash inside a term is written as \t or \\. A list of
-// kTwoThreadFormatEntries or more is formatted on two threads.
-inline constexpr std::size_t kTwoThreadFormatEntries = 16384;
+// A TAB or backslash inside a term is written as \t or \\.
 std::string FormatTsv(const std::vector<const CTermEntry*>& entries);
 
 // One JSON object per line: {"term":…,"kind":N,"length":N,"freq":N,"positions":[…]}.

@@ -10,16 +10,16 @@
 
 namespace lexorin {
 
-// One trimming rule: when `affix` is the longest rule that matches the end
-// (or start) of a text, `cut` code units are removed from that end. A cut of
+// One trimming rule: when strAffix is the longest rule that matches the end
+// (or start) of a text, nCut code units are removed from that end. A cut of
 // 0 removes nothing and so shields the text from the shorter rules.
 struct AffixRule {
-  std::u16string_view affix;
-  int cut;
+  std::u16string_view strAffix;
+  int nCut;
 };
 
 // Which end of a text the rules of an index are matched against.
-enum class AffixEnd { kEnd, kStart };
+enum AffixEnd : int { AFFIX_AT_END = 0, AFFIX_AT_START = 1 };
 
 // Finds the longest rule whose affix sits at one end of a text. Every code
 // unit that occurs in some affix gets a one-byte number; the code units at
@@ -32,18 +32,18 @@ enum class AffixEnd { kEnd, kStart };
 // usually stops after one or two probes. The whole index takes about 17
 // kilobytes, so it stays in the cache next to the store it is used on.
 // Built at compile time.
-class AffixIndex {
+class CAffixIndex {
  public:
   static constexpr std::size_t kMaxAffix = 6;
 
-  constexpr AffixIndex(std::span<const AffixRule> rules, AffixEnd end) : m_end(end) {
+  constexpr CAffixIndex(std::span<const AffixRule> rules, AffixEnd end) : m_nEnd(end) {
     int nUnits = 0;
     for (const AffixRule& rule : rules) {
       // An impossible rule stops the compilation (a throw is not a constant expression).
-      if (rule.affix.empty() || rule.affix.size() > kMaxAffix || rule.cut < 0 ||
-          rule.cut > static_cast<int>(rule.affix.size()))
+      if (rule.strAffix.empty() || rule.strAffix.size() > kMaxAffix || rule.nCut < 0 ||
+          rule.nCut > static_cast<int>(rule.strAffix.size()))
         throw "affix rule of a bad length or cut";
-      for (char16_t u : rule.affix) {
+      for (char16_t u : rule.strAffix) {
         if (UnitNumber(u) == 0) {
           if (++nUnits > 255) throw "too many distinct code units in the affixes";
           AddUnit(u, static_cast<std::uint8_t>(nUnits));
@@ -53,17 +53,17 @@ class AffixIndex {
     std::size_t nNodes = 0;
     for (const AffixRule& rule : rules) {
       std::uint64_t key = 0;
-      for (std::size_t k = 0; k < rule.affix.size(); ++k) {
-        key |= PackedUnit(UnitAt(rule.affix, k), k);
+      for (std::size_t k = 0; k < rule.strAffix.size(); ++k) {
+        key |= PackedUnit(UnitAt(rule.strAffix, k), k);
         std::size_t i = SlotOf(key);
-        while (m_slots[i] != 0 && KeyOf(m_slots[i]) != key) i = (i + 1) & kSlotMask;
-        if (m_slots[i] == 0) {
+        while (m_arrSlots[i] != 0 && KeyOf(m_arrSlots[i]) != key) i = (i + 1) & kSlotMask;
+        if (m_arrSlots[i] == 0) {
           if (++nNodes * 2 > kSlots) throw "affix table too large for its hash table";
-          m_slots[i] = key << 8;  // a piece of an affix, no rule yet
+          m_arrSlots[i] = key << 8;  // a piece of an affix, no rule yet
         }
-        if (k + 1 == rule.affix.size()) {
-          if ((m_slots[i] & 0xFF) != 0) throw "two rules with the same affix";
-          m_slots[i] |= static_cast<std::uint64_t>(rule.cut + 1);
+        if (k + 1 == rule.strAffix.size()) {
+          if ((m_arrSlots[i] & 0xFF) != 0) throw "two rules with the same affix";
+          m_arrSlots[i] |= static_cast<std::uint64_t>(rule.nCut + 1);
         }
       }
     }
@@ -98,28 +98,28 @@ class AffixIndex {
 
   // The k-th code unit counted from this index's end.
   constexpr char16_t UnitAt(std::u16string_view text, std::size_t k) const noexcept {
-    return m_end == AffixEnd::kEnd ? text[text.size() - 1 - k] : text[k];
+    return m_nEnd == AFFIX_AT_END ? text[text.size() - 1 - k] : text[k];
   }
   static constexpr std::size_t OtherSlotOf(char16_t u) noexcept { return (u * 40503u >> 9) & (kOtherSlots - 1); }
   constexpr std::uint8_t UnitNumber(char16_t u) const noexcept {
-    if (static_cast<unsigned>(u - kKanaBlock) < 0x100) return m_kanaNumber[u - kKanaBlock];
-    if (((m_otherSeen[(u >> 6) & 3] >> (u & 63)) & 1) == 0) return 0;  // most kanji end here
+    if (static_cast<unsigned>(u - kKanaBlock) < 0x100) return m_arrKanaNumber[u - kKanaBlock];
+    if (((m_arrOtherSeen[(u >> 6) & 3] >> (u & 63)) & 1) == 0) return 0;  // most kanji end here
     for (std::size_t i = OtherSlotOf(u);; i = (i + 1) & (kOtherSlots - 1)) {
-      if (m_otherUnit[i] == u) return m_otherNumber[i];
-      if (m_otherNumber[i] == 0) return 0;
+      if (m_arrOtherUnit[i] == u) return m_arrOtherNumber[i];
+      if (m_arrOtherNumber[i] == 0) return 0;
     }
   }
   constexpr void AddUnit(char16_t u, std::uint8_t nNumber) {
     if (static_cast<unsigned>(u - kKanaBlock) < 0x100) {
-      m_kanaNumber[u - kKanaBlock] = nNumber;
+      m_arrKanaNumber[u - kKanaBlock] = nNumber;
       return;
     }
     std::size_t i = OtherSlotOf(u);
-    for (std::size_t nTried = 0; m_otherNumber[i] != 0; i = (i + 1) & (kOtherSlots - 1))
+    for (std::size_t nTried = 0; m_arrOtherNumber[i] != 0; i = (i + 1) & (kOtherSlots - 1))
       if (++nTried == kOtherSlots / 2) throw "too many code units outside the kana block";
-    m_otherUnit[i] = u;
-    m_otherNumber[i] = nNumber;
-    m_otherSeen[(u >> 6) & 3] |= std::uint64_t{1} << (u & 63);
+    m_arrOtherUnit[i] = u;
+    m_arrOtherNumber[i] = nNumber;
+    m_arrOtherSeen[(u >> 6) & 3] |= std::uint64_t{1} << (u & 63);
   }
   constexpr std::uint64_t PackedUnit(char16_t u, std::size_t k) const noexcept {
     return static_cast<std::uint64_t>(UnitNumber(u)) << (8 * k);
@@ -131,17 +131,17 @@ class AffixIndex {
   // The slot holding key, or 0.
   constexpr std::uint64_t Find(std::uint64_t key) const noexcept {
     for (std::size_t i = SlotOf(key);; i = (i + 1) & kSlotMask) {
-      if (m_slots[i] == 0) return 0;
-      if (KeyOf(m_slots[i]) == key) return m_slots[i];
+      if (m_arrSlots[i] == 0) return 0;
+      if (KeyOf(m_arrSlots[i]) == key) return m_arrSlots[i];
     }
   }
 
-  AffixEnd m_end;
-  std::array<std::uint8_t, 0x100> m_kanaNumber{};     // 0: in no affix
-  std::array<char16_t, kOtherSlots> m_otherUnit{};
-  std::array<std::uint8_t, kOtherSlots> m_otherNumber{};  // 0: empty slot
-  std::array<std::uint64_t, 4> m_otherSeen{};  // bit (u mod 256) set for each such u: a quick no
-  std::array<std::uint64_t, kSlots> m_slots{};
+  AffixEnd m_nEnd;
+  std::array<std::uint8_t, 0x100> m_arrKanaNumber{};     // 0: in no affix
+  std::array<char16_t, kOtherSlots> m_arrOtherUnit{};
+  std::array<std::uint8_t, kOtherSlots> m_arrOtherNumber{};  // 0: empty slot
+  std::array<std::uint64_t, 4> m_arrOtherSeen{};  // bit (u mod 256) set for each such u: a quick no
+  std::array<std::uint64_t, kSlots> m_arrSlots{};
 };
 
 }  // namespace lexorin

@@ -18,7 +18,7 @@ std::u16string_view StripBlanks(std::u16string_view strText) noexcept {
 namespace {
 
 // nLead units stripped off the front: every occurrence moves that far.
-void ShiftOccurrences(OccurrenceList& occurrences, std::size_t nLead) {
+void ShiftOccurrences(COccurrenceList& occurrences, std::size_t nLead) {
   for (TermOccurrence& occ : occurrences) occ.nPos += static_cast<std::int32_t>(nLead);
 }
 
@@ -62,8 +62,8 @@ TermStore Fold(std::size_t n, EntryAt entryAt) {
     CTermEntry& into = folded[found->second];
     const bool bComesFirst = !entry.m_arrOccur.empty() &&
                              (into.m_arrOccur.empty() ||
-                              entry.m_arrOccur.front().nPos + static_cast<std::int64_t>(nLead) <
-                                  into.m_arrOccur.front().nPos);
+                              entry.m_arrOccur[0].nPos + static_cast<std::int64_t>(nLead) <
+                                  into.m_arrOccur[0].nPos);
     if (bComesFirst) into.SetKind(entry.GetKind());
     into.SetFreq(into.GetFreq() + entry.GetFreq());
     const std::size_t nBefore = into.m_arrOccur.size();

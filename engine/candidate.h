@@ -39,25 +39,20 @@ struct Candidate {
 // their capacity for the next batch. The candidates' slots are kept made
 // beyond the end, so that a writer can fill several at once (Room, Commit)
 // without a check or an initialisation per candidate.
-class CandidateBatch {
+class CCandidateBatch {
  public:
-  Candidate& operator[](std::size_t i) noexcept { return m_items[i]; }
-  const Candidate& operator[](std::size_t i) const noexcept { return m_items[i]; }
+  Candidate& operator[](std::size_t i) noexcept { return m_arrItems[i]; }
+  const Candidate& operator[](std::size_t i) const noexcept { return m_arrItems[i]; }
   std::size_t size() const noexcept { return m_nSize; }
-  Candidate& back() noexcept { return m_items[m_nSize - 1]; }
   void reserve(std::size_t n) {
-    if (n > m_items.size()) m_items.resize(n);
-  }
-  void push_back(const Candidate& c) {
-    *Room(1) = c;
-    ++m_nSize;
+    if (n > m_arrItems.size()) m_arrItems.resize(n);
   }
   // At least n slots past the last candidate, to be written and then
   // committed; the candidates before them stay where they are only until
   // the next Room.
   Candidate* Room(std::size_t n) {
-    if (m_items.size() - m_nSize < n) m_items.resize(std::max(2 * m_items.size(), m_nSize + n));
-    return m_items.data() + m_nSize;
+    if (m_arrItems.size() - m_nSize < n) m_arrItems.resize(std::max(2 * m_arrItems.size(), m_nSize + n));
+    return m_arrItems.data() + m_nSize;
   }
   // The first n slots of the last Room are candidates now.
   void Commit(std::size_t n) noexcept { m_nSize += n; }
@@ -69,12 +64,11 @@ class CandidateBatch {
     m_nBuffersUsed = 0;
   }
 
-  // Joins candidate a into its right neighbour b, as JoinPair does for store
-  // entries: b's text becomes a's followed by b's, b takes kind nKind and a's
-  // occurrence.
+  // Joins candidate a into its right neighbour b: b's text becomes a's
+  // followed by b's, b takes kind nKind and a's occurrence.
   void Join(std::size_t a, std::size_t b, int nKind) {
-    Candidate& ca = m_items[a];
-    Candidate& cb = m_items[b];
+    Candidate& ca = m_arrItems[a];
+    Candidate& cb = m_arrItems[b];
     if (ca.nBuffer == Candidate::kInSource && cb.nBuffer == Candidate::kInSource && ca.pText + ca.nLength == cb.pText) {
       cb.pText = ca.pText;  // neighbours in the source: the joined text is a piece of it too
       cb.nLength += ca.nLength;
@@ -84,9 +78,9 @@ class CandidateBatch {
       std::int32_t nBuffer = ca.nBuffer;
       if (nBuffer < 0) {
         nBuffer = NewBuffer();
-        m_buffers[static_cast<std::size_t>(nBuffer)].assign(ca.GetText());
+        m_lstBuffers[static_cast<std::size_t>(nBuffer)].assign(ca.GetText());
       }
-      std::u16string& text = m_buffers[static_cast<std::size_t>(nBuffer)];
+      std::u16string& text = m_lstBuffers[static_cast<std::size_t>(nBuffer)];
       text.append(cb.GetText());
       cb.pText = text.data();
       cb.nLength = static_cast<std::uint32_t>(text.size());
@@ -98,14 +92,14 @@ class CandidateBatch {
 
  private:
   std::int32_t NewBuffer() {
-    if (m_nBuffersUsed == m_buffers.size()) m_buffers.emplace_back();
-    m_buffers[m_nBuffersUsed].clear();
+    if (m_nBuffersUsed == m_lstBuffers.size()) m_lstBuffers.emplace_back();
+    m_lstBuffers[m_nBuffersUsed].clear();
     return static_cast<std::int32_t>(m_nBuffersUsed++);
   }
 
-  std::vector<Candidate> m_items;  // m_nSize candidates, then spare slots
+  std::vector<Candidate> m_arrItems;  // m_nSize candidates, then spare slots
   std::size_t m_nSize = 0;
-  std::deque<std::u16string> m_buffers;
+  std::deque<std::u16string> m_lstBuffers;
   std::size_t m_nBuffersUsed = 0;
 };
 

@@ -8,9 +8,9 @@ namespace lexorin {
 namespace {
 
 struct ClassRow {
-  char16_t first;
-  char16_t last;
-  CharClass cls;
+  char16_t uFirst;
+  char16_t uLast;
+  CharClass nClass;
 };
 
 constexpr ClassRow kClassRows[] = {
@@ -73,7 +73,7 @@ constexpr std::array<std::uint8_t, 0x10000> BuildClassTable() {
   std::array<std::uint8_t, 0x10000> table{};
   for (auto& c : table) c = CC_OTHER;
   for (const ClassRow& row : kClassRows)
-    for (std::uint32_t u = row.first; u <= row.last; ++u) table[u] = static_cast<std::uint8_t>(row.cls);
+    for (std::uint32_t u = row.uFirst; u <= row.uLast; ++u) table[u] = static_cast<std::uint8_t>(row.nClass);
   return table;
 }
 

@@ -27,9 +27,9 @@ CorpusDocument MakeCorpusDocument(CTermEngine& engine, const CorpusOptions& opti
 // the top bits of their text's hash, so that a lookup reads one slot and,
 // only when those bits match, the entry's text. Indexes, not texts, so the
 // store may grow and move.
-class CorpusMerger::TermIndex {
+class CCorpusMerger::CTermIndex {
  public:
-  explicit TermIndex(const TermStore& store) : m_store(store), m_slots(kFirstSlots) {}
+  explicit CTermIndex(const TermStore& store) : m_lstStore(store), m_arrSlots(kFirstSlots) {}
 
   static std::size_t HashOf(std::u16string_view strText) noexcept {
     return std::hash<std::u16string_view>()(strText);
@@ -37,15 +37,15 @@ class CorpusMerger::TermIndex {
   // The index of the term with this text and hash, or npos.
   std::size_t Find(std::u16string_view strText, std::size_t nHash) const {
     const std::uint32_t nTag = Tag(nHash);
-    for (std::size_t i = nHash & (m_slots.size() - 1);; i = (i + 1) & (m_slots.size() - 1)) {
-      const Slot& slot = m_slots[i];
+    for (std::size_t i = nHash & (m_arrSlots.size() - 1);; i = (i + 1) & (m_arrSlots.size() - 1)) {
+      const Slot& slot = m_arrSlots[i];
       if (slot.nIndex == kEmpty) return npos;
-      if (slot.nTag == nTag && std::u16string_view(m_store[slot.nIndex].GetText()) == strText) return slot.nIndex;
+      if (slot.nTag == nTag && std::u16string_view(m_lstStore[slot.nIndex].GetText()) == strText) return slot.nIndex;
     }
   }
   // Adds the store's entry nIndex, whose text is not in the table yet.
   void Insert(std::size_t nIndex, std::size_t nHash) {
-    if (2 * (m_nCount + 1) > m_slots.size()) Grow();
+    if (2 * (m_nCount + 1) > m_arrSlots.size()) Grow();
     Place(Slot{Tag(nHash), static_cast<std::uint32_t>(nIndex)}, nHash);
     ++m_nCount;
   }
@@ -63,39 +63,39 @@ class CorpusMerger::TermIndex {
   static std::uint32_t Tag(std::size_t nHash) noexcept { return static_cast<std::uint32_t>(nHash >> 32 ^ nHash); }
 
   void Place(const Slot& slot, std::size_t nHash) {
-    std::size_t i = nHash & (m_slots.size() - 1);
-    while (m_slots[i].nIndex != kEmpty) i = (i + 1) & (m_slots.size() - 1);
-    m_slots[i] = slot;
+    std::size_t i = nHash & (m_arrSlots.size() - 1);
+    while (m_arrSlots[i].nIndex != kEmpty) i = (i + 1) & (m_arrSlots.size() - 1);
+    m_arrSlots[i] = slot;
   }
   // Twice the slots; each entry's hash is found again from its text.
   void Grow() {
-    std::vector<Slot> old(2 * m_slots.size());
-    old.swap(m_slots);
+    std::vector<Slot> old(2 * m_arrSlots.size());
+    old.swap(m_arrSlots);
     for (const Slot& slot : old)
-      if (slot.nIndex != kEmpty) Place(slot, HashOf(m_store[slot.nIndex].GetText()));
+      if (slot.nIndex != kEmpty) Place(slot, HashOf(m_lstStore[slot.nIndex].GetText()));
   }
 
-  const TermStore& m_store;
-  std::vector<Slot> m_slots;
+  const TermStore& m_lstStore;
+  std::vector<Slot> m_arrSlots;
   std::size_t m_nCount = 0;
 };
 
-CorpusMerger::CorpusMerger(CCorpusStore& corpus, const CorpusOptions& options)
-    : m_corpus(corpus), m_options(options), m_pIndex(std::make_unique<TermIndex>(corpus.m_lstTerms)) {
+CCorpusMerger::CCorpusMerger(CCorpusStore& corpus, const CorpusOptions& options)
+    : m_corpus(corpus), m_options(options), m_pIndex(std::make_unique<CTermIndex>(corpus.m_lstTerms)) {
   m_corpus.m_bKeyPhrase = options.bKeyPhrase;
   m_corpus.m_bFoldedBlanks = options.bFoldBlanks;
 }
 
-CorpusMerger::~CorpusMerger() = default;
+CCorpusMerger::~CCorpusMerger() = default;
 
-void CorpusMerger::Add(std::uint32_t nDoc, CorpusDocument&& document) { Offer(nDoc, std::move(document)); }
+void CCorpusMerger::Add(std::uint32_t nDoc, CorpusDocument&& document) { Offer(nDoc, std::move(document)); }
 
-void CorpusMerger::Skip(std::uint32_t nDoc) { Offer(nDoc, std::nullopt); }
+void CCorpusMerger::Skip(std::uint32_t nDoc) { Offer(nDoc, std::nullopt); }
 
-void CorpusMerger::Offer(std::uint32_t nDoc, std::optional<CorpusDocument>&& document) {
-  std::unique_lock lock(m_mutex);
-  if (nDoc < m_nNext || m_waiting.count(nDoc)) throw std::invalid_argument("document number given twice");
-  m_waiting.emplace(nDoc, std::move(document));
+void CCorpusMerger::Offer(std::uint32_t nDoc, std::optional<CorpusDocument>&& document) {
+  std::unique_lock lock(m_mtx);
+  if (nDoc < m_nNext || m_mapWaiting.count(nDoc)) throw std::invalid_argument("document number given twice");
+  m_mapWaiting.emplace(nDoc, std::move(document));
   if (m_bMerging) return;  // the thread that merges takes it in its turn
   m_bMerging = true;
   // Clears the flag however the merging ends, so that a later call merges on.
@@ -107,9 +107,9 @@ void CorpusMerger::Offer(std::uint32_t nDoc, std::optional<CorpusDocument>&& doc
       bMerging = false;
     }
   } done{lock, m_bMerging};
-  for (auto next = m_waiting.find(m_nNext); next != m_waiting.end(); next = m_waiting.find(m_nNext)) {
+  for (auto next = m_mapWaiting.find(m_nNext); next != m_mapWaiting.end(); next = m_mapWaiting.find(m_nNext)) {
     std::optional<CorpusDocument> taken = std::move(next->second);
-    m_waiting.erase(next);
+    m_mapWaiting.erase(next);
     const std::uint32_t nTaken = m_nNext++;
     if (!taken) continue;
     lock.unlock();
@@ -119,12 +119,12 @@ void CorpusMerger::Offer(std::uint32_t nDoc, std::optional<CorpusDocument>&& doc
   }
 }
 
-bool CorpusMerger::Finish() {
-  std::lock_guard lock(m_mutex);
-  return m_waiting.empty() && !m_bMerging;
+bool CCorpusMerger::Finish() {
+  std::lock_guard lock(m_mtx);
+  return m_mapWaiting.empty() && !m_bMerging;
 }
 
-void CorpusMerger::Merge(std::uint32_t nDoc, CorpusDocument& document) {
+void CCorpusMerger::Merge(std::uint32_t nDoc, CorpusDocument& document) {
   CCorpusStore& corpus = m_corpus;
   const bool bShares = m_options.nDetail != CorpusDetail::kTotals;
   const bool bPositions = m_options.nDetail == CorpusDetail::kPositions;
@@ -132,9 +132,9 @@ void CorpusMerger::Merge(std::uint32_t nDoc, CorpusDocument& document) {
   for (std::size_t i = 0; i < document.lstTerms.size(); ++i) {
     CTermEntry& entry = document.lstTerms[i];
     const std::int32_t nFreq = entry.GetFreq();
-    const std::size_t nHash = TermIndex::HashOf(entry.GetText());
+    const std::size_t nHash = CTermIndex::HashOf(entry.GetText());
     std::size_t nIndex = m_pIndex->Find(entry.GetText(), nHash);
-    if (nIndex == TermIndex::npos) {
+    if (nIndex == CTermIndex::npos) {
       nIndex = corpus.m_lstTerms.size();
       CTermEntry& term = corpus.m_lstTerms.emplace_back();
       term.GetText() = std::move(entry.GetText());

@@ -10,7 +10,7 @@
 //
 //   lexorin::CorpusOptions options;            // folds blanks, keeps totals
 //   lexorin::CCorpusStore corpus;
-//   lexorin::CorpusMerger merger(corpus, options);
+//   lexorin::CCorpusMerger merger(corpus, options);
 //   // on any thread, for document i (numbered 0, 1, ... in input order):
 //   lexorin::CTermEngine engine;
 //   engine.SetText(text);                      // or LoadFile
@@ -62,9 +62,9 @@ struct CorpusOptions {
 
 // One document's part in a corpus term.
 struct DocumentShare {
-  std::uint32_t nDoc = 0;     // the document's number, as given to CorpusMerger::Add
+  std::uint32_t nDoc = 0;     // the document's number, as given to CCorpusMerger::Add
   std::int32_t nFreq = 0;     // its frequency there
-  OccurrenceList arrOccur;    // with kPositions: its positions there, ascending
+  COccurrenceList arrOccur;    // with kPositions: its positions there, ascending
 };
 
 class CCorpusStore {
@@ -109,13 +109,13 @@ CorpusDocument MakeCorpusDocument(CTermEngine& engine, const CorpusOptions& opti
 
 // Merges documents into a corpus in document order. Add and Skip may be
 // called from several threads at once; the rest from one.
-class CorpusMerger {
+class CCorpusMerger {
  public:
   // corpus: empty; receives the merged documents.
-  CorpusMerger(CCorpusStore& corpus, const CorpusOptions& options);
-  ~CorpusMerger();
-  CorpusMerger(const CorpusMerger&) = delete;
-  CorpusMerger& operator=(const CorpusMerger&) = delete;
+  CCorpusMerger(CCorpusStore& corpus, const CorpusOptions& options);
+  ~CCorpusMerger();
+  CCorpusMerger(const CCorpusMerger&) = delete;
+  CCorpusMerger& operator=(const CCorpusMerger&) = delete;
 
   // Document nDoc, numbered from 0 in the order of the inputs. It is merged
   // once every document before it is merged or skipped, by the thread that
@@ -137,12 +137,12 @@ class CorpusMerger {
 
   CCorpusStore& m_corpus;
   CorpusOptions m_options;
-  class TermIndex;
-  std::unique_ptr<TermIndex> m_pIndex;
+  class CTermIndex;
+  std::unique_ptr<CTermIndex> m_pIndex;
 
-  std::mutex m_mutex;
+  std::mutex m_mtx;
   std::uint32_t m_nNext = 0;                                   // the next number to merge
-  std::map<std::uint32_t, std::optional<CorpusDocument>> m_waiting;  // nullopt: skipped
+  std::map<std::uint32_t, std::optional<CorpusDocument>> m_mapWaiting;  // nullopt: skipped
   bool m_bMerging = false;                                     // a thread is merging
 };
 

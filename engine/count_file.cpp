@@ -104,9 +104,9 @@ std::string Quoted(std::u16string_view strText) {
 }
 
 // The first line past the magic: the version and the keys.
-class HeaderParser {
+class CHeaderParser {
  public:
-  explicit HeaderParser(TermCounts& counts) : m_counts(counts) {}
+  explicit CHeaderParser(TermCounts& counts) : m_counts(counts) {}
 
   bool Parse(std::u16string_view strRest, std::string* pError) {
     std::vector<std::u16string_view> tokens;
@@ -218,7 +218,7 @@ bool ParseCountFile(std::u16string_view strText, TermCounts* pCounts, std::strin
     if (strLine.ends_with(u'\r')) strLine.remove_suffix(1);
     if (nLine == 1) {
       if (!strLine.starts_with(kCountFileMagic)) return fail("not a count file (it starts with \"# lexorin-counts \")");
-      if (!HeaderParser(counts).Parse(strLine.substr(kCountFileMagic.size()), &strWhy)) return fail(strWhy);
+      if (!CHeaderParser(counts).Parse(strLine.substr(kCountFileMagic.size()), &strWhy)) return fail(strWhy);
       continue;
     }
     std::u16string_view fields[4];

@@ -14,7 +14,7 @@ namespace {
 
 // ---- The pattern texts, taken apart at compile time ----------------------
 
-struct UnitRange {
+struct BracketRange {
   wchar_t cFirst = 0;
   wchar_t cLast = 0;
 };
@@ -23,7 +23,7 @@ struct UnitRange {
 // use: single units, "a-z" ranges and backslash escapes of punctuation. Any
 // other syntax (classes, negation, nesting) leaves bValid false.
 struct BracketMembers {
-  std::array<UnitRange, 32> ranges{};
+  std::array<BracketRange, 32> arrRanges{};
   std::size_t nCount = 0;
   bool bValid = false;
 };
@@ -53,8 +53,8 @@ constexpr BracketMembers ParseBracketInside(std::wstring_view s) {
       if (IsBracketSyntax(cLast) || cLast < c) return m;
       i += 2;
     }
-    if (m.nCount == m.ranges.size()) return m;
-    m.ranges[m.nCount++] = {c, cLast};
+    if (m.nCount == m.arrRanges.size()) return m;
+    m.arrRanges[m.nCount++] = {c, cLast};
   }
   m.bValid = true;
   return m;
@@ -89,14 +89,15 @@ using UnitTable = std::array<std::uint64_t, 0x10000 / 64>;
 constexpr UnitTable MakeUnitTable(const BracketMembers& m) {
   UnitTable table{};
   for (std::size_t r = 0; r < m.nCount; ++r)
-    for (auto c = static_cast<std::uint32_t>(m.ranges[r].cFirst); c <= static_cast<std::uint32_t>(m.ranges[r].cLast); ++c)
+    for (auto c = static_cast<std::uint32_t>(m.arrRanges[r].cFirst);
+         c <= static_cast<std::uint32_t>(m.arrRanges[r].cLast); ++c)
       table[c / 64] |= std::uint64_t{1} << (c % 64);
   return table;
 }
 
 constexpr UnitTable kAlnumTable = MakeUnitTable(kAlnumMembers);
-constexpr char16_t kHiraganaFirst = static_cast<char16_t>(kHiraganaMembers.ranges[0].cFirst);
-constexpr char16_t kHiraganaLast = static_cast<char16_t>(kHiraganaMembers.ranges[0].cLast);
+constexpr char16_t kHiraganaFirst = static_cast<char16_t>(kHiraganaMembers.arrRanges[0].cFirst);
+constexpr char16_t kHiraganaLast = static_cast<char16_t>(kHiraganaMembers.arrRanges[0].cLast);
 
 bool InAlnumSet(char16_t u) { return (kAlnumTable[u / 64] >> (u % 64)) & 1u; }
 
@@ -139,21 +140,10 @@ std::optional<BuiltInRuleMatches> BuiltInRulesMatchFast(std::u16string_view strT
                             IsRuleHiragana(strText.front()) || IsRuleHiragana(strText.back())};
 }
 
-std::optional<bool> AlnumRuleMatchesFast(std::u16string_view strText) {
-  const std::optional<BuiltInRuleMatches> both = BuiltInRulesMatchFast(strText);
-  return both ? std::optional<bool>(both->bAlnum) : std::nullopt;
-}
-
-std::optional<bool> HiraganaRuleMatchesFast(std::u16string_view strText) {
-  const std::optional<BuiltInRuleMatches> both = BuiltInRulesMatchFast(strText);
-  return both ? std::optional<bool>(both->bHiragana) : std::nullopt;
-}
-
 std::uint8_t BuiltInRuleVerdicts(std::u16string_view strText) {
   const std::optional<BuiltInRuleMatches> fast = BuiltInRulesMatchFast(strText);
-  if (!fast) return 0;
-  return KnownBit(RULE_ALNUM) | KnownBit(RULE_HIRAGANA) | (fast->bAlnum ? MatchBit(RULE_ALNUM) : 0) |
-         (fast->bHiragana ? MatchBit(RULE_HIRAGANA) : 0);
+  if (!fast) return VERDICT_FOUND | VERDICT_SEARCH;
+  return VERDICT_FOUND | (fast->bAlnum ? VERDICT_ALNUM : 0) | (fast->bHiragana ? VERDICT_HIRAGANA : 0);
 }
 
 }  // namespace lexorin

@@ -18,28 +18,23 @@ namespace lexorin {
 // engine uses for its rules, so a verdict computed here equals its search.
 bool IsBuiltInRule(const boost::wregex& re, std::wstring_view strPattern);
 
-// Whether kAlnumRulePattern matches the text, or std::nullopt when the text
-// holds a unit that may act as a line separator (then ask the regex).
-std::optional<bool> AlnumRuleMatchesFast(std::u16string_view strText);
-
-// Whether kHiraganaRulePattern matches the text, or std::nullopt as above.
-std::optional<bool> HiraganaRuleMatchesFast(std::u16string_view strText);
-
-// Both verdicts in one pass over the text, or std::nullopt as above.
+// Whether kAlnumRulePattern and kHiraganaRulePattern match the text, in one
+// pass over it; std::nullopt when the text holds a unit that may act as a
+// line separator (then ask the regex).
 struct BuiltInRuleMatches {
   bool bAlnum;
   bool bHiragana;
 };
 std::optional<BuiltInRuleMatches> BuiltInRulesMatchFast(std::u16string_view strText);
 
-// The rules' verdicts as the engine keeps them, one byte per store entry: for
-// each rule a bit saying the verdict is known and a bit saying the text matches.
-enum RuleIndex : int { RULE_ALNUM = 0, RULE_HIRAGANA = 1 };
-constexpr std::uint8_t KnownBit(int nRule) { return static_cast<std::uint8_t>(1u << (2 * nRule)); }
-constexpr std::uint8_t MatchBit(int nRule) { return static_cast<std::uint8_t>(2u << (2 * nRule)); }
-
-// Both built-in rules' verdicts on a text as such a byte; 0 (nothing known)
-// for a text left to the regex.
+// The same as a byte, kept with each store entry (CTermEntry::GetRuleVerdicts).
+enum RuleVerdict : std::uint8_t {
+  VERDICT_UNKNOWN = 0,   // not found yet
+  VERDICT_FOUND = 1,     // found: the bits below hold
+  VERDICT_ALNUM = 2,     // kAlnumRulePattern matches
+  VERDICT_HIRAGANA = 4,  // kHiraganaRulePattern matches
+  VERDICT_SEARCH = 8,    // left to the regular expressions
+};
 std::uint8_t BuiltInRuleVerdicts(std::u16string_view strText);
 
 }  // namespace lexorin

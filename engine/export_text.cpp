@@ -10,7 +10,7 @@ std::u16string CTermEngine::BuildExportText(bool bAllEntries) const {
   text.reserve(nEstimate);
   const RuleForms forms = CurrentRuleForms();
   for (const CTermEntry* pEntry : m_arrFiltered) {
-    const bool bPasses = EntryPassesRules(pEntry, forms);
+    const bool bPasses = PassesRules(*pEntry, forms);
     if (!bPasses && !bAllEntries) continue;
     if (bAllEntries) text += bPasses ? u"\t" : u"\u00D7\t";
     text += pEntry->GetText();

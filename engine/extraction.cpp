@@ -9,18 +9,16 @@
 #include <future>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "candidate.h"
-#include "huge_pages.h"
 #include "join_passes.h"
-#include "own_thread.h"
-#include "piece_steps.h"
+#include "platform/threads.h"
 #include "prefix_trim.h"
 #include "suffix_trim.h"
 #include "term_engine.h"
 #include "term_merge.h"
+#include "text_pieces.h"
 
 namespace lexorin {
 namespace {
@@ -40,18 +38,18 @@ constexpr std::size_t kBlockUnits = 64;
 // kanji one. Candidates are written into room taken a block of runs at a
 // time, blank runs included, and only the others are kept: which runs are
 // blank follows the text and would defeat branch prediction.
-class RunSplitter {
+class CRunSplitter {
  public:
-  RunSplitter(std::u16string_view strSource, CandidateBatch& batch) : m_src(strSource), m_batch(batch) {}
+  CRunSplitter(std::u16string_view strSource, CCandidateBatch& batch) : m_strSource(strSource), m_lstBatch(batch) {}
 
   // Room for the runs that start in one block of code units.
   void TakeRoom() {
-    m_pRoom = m_batch.Room(kBlockUnits + 1);
+    m_pRoom = m_lstBatch.Room(kBlockUnits + 1);
     m_nWritten = 0;
   }
   // The candidates written since TakeRoom join the batch.
   void Commit() {
-    m_batch.Commit(m_nWritten);
+    m_lstBatch.Commit(m_nWritten);
     m_pRoom += m_nWritten;
     m_nWritten = 0;
   }
@@ -60,14 +58,14 @@ class RunSplitter {
     static constexpr char16_t kLineFeed[] = u"\n";
     Candidate* const p = m_pRoom + m_nWritten;
     std::size_t nPos = nStart;
-    const char16_t uBefore = m_src[nStart - (nStart != 0)];
+    const char16_t uBefore = m_strSource[nStart - (nStart != 0)];
     if ((nClass == CC_KANJI) & (nStart != 0) & ((uBefore == kHonorificO) | (uBefore == kHonorificGo))) {
       // The candidate before this one is the hiragana run that ended with it.
       --p[-1].nLength;
       nPos = nStart - 1;
     }
     const bool bDelim = nClass == CC_DELIM;
-    p->pText = bDelim ? kLineFeed : m_src.data() + nPos;
+    p->pText = bDelim ? kLineFeed : m_strSource.data() + nPos;
     p->nLength = bDelim ? 1 : static_cast<std::uint32_t>(nEnd - nPos + (bWithBlank ? 1 : 0));
     p->nBuffer = bDelim ? Candidate::kFixed : Candidate::kInSource;
     p->nPos = static_cast<std::int32_t>(nPos);
@@ -76,8 +74,8 @@ class RunSplitter {
   }
 
  private:
-  std::u16string_view m_src;
-  CandidateBatch& m_batch;
+  std::u16string_view m_strSource;
+  CCandidateBatch& m_lstBatch;
   Candidate* m_pRoom = nullptr;
   std::size_t m_nWritten = 0;
 };
@@ -101,15 +99,14 @@ void TrimCandidate(Candidate& c) {
 // result. A segment, too, ends where a delimiter run ends. segment: an empty
 // batch, left empty, whose room the ranges of one merger share.
 void ExtractRange(std::u16string_view strText, std::size_t nBegin, std::size_t nEnd, int bKeyPhrase,
-                  TermMerger& merger, CandidateBatch& segment) {
+                  CTermMerger& merger, CCandidateBatch& segment) {
   segment.reserve(kSegmentUnits);
-  RunSplitter splitter(strText, segment);
+  CRunSplitter splitter(strText, segment);
   // Joining (join_passes.h), then trimming: all endings off, then all
   // leading words. Trimming looks at nothing but the candidate itself, so
   // each one is trimmed as soon as the joining has settled it; the result is
-  // that of trimming after all joins. A candidate the merge drops whatever
-  // its text (by kind, or already too short) stays dropped after trimming,
-  // which keeps kind and frequency and only shortens, so it is not trimmed.
+  // that of trimming after all joins. A candidate the merge drops stays
+  // dropped after trimming, so it is not trimmed.
   auto joinTrimMerge = [bKeyPhrase, &segment, &merger] {
     JoinCandidates(segment, bKeyPhrase, [](Candidate& c) {
       if (!IsDroppedCandidate(c)) TrimCandidate(c);
@@ -162,19 +159,17 @@ void ExtractRange(std::u16string_view strText, std::size_t nBegin, std::size_t n
 
 // Room for more distinct terms than texts usually hold (one in fifty code
 // units on the benchmark corpus), so that a store is rarely moved while it
-// grows; pages of the room that stay unused are never touched. Huge pages:
-// the merge reads representatives all over the store.
-void ReserveStore(TermStore& store, std::size_t nUnits) { ReserveHugePages(store, nUnits / 16 + 64); }
+// grows; pages of the room that stay unused are never touched.
+void ReserveStore(TermStore& store, std::size_t nUnits) { store.reserve(nUnits / 16 + 64); }
 
 }  // namespace
 
 std::size_t AnalysisPartCount(std::size_t nLength) {
-  const std::size_t nCores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
-  return std::clamp<std::size_t>(nLength / kMinPartUnits, 1, nCores);
+  return std::clamp<std::size_t>(nLength / kMinPartUnits, 1, ProcessorCount());
 }
 
 void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nParts, std::size_t nMinPartUnits,
-                  TermStore& store, std::vector<std::uint8_t>* pVerdicts, std::size_t nStepUnits) {
+                  TermStore& store, std::size_t nStepUnits) {
   const std::size_t nLen = strText.size();
   // Piece boundaries: shares of the text, each moved forward to the end of a
   // delimiter run. The first piece's thread then merges the other pieces'
@@ -192,7 +187,6 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
   }
   bounds.push_back(nLen);
 
-  const bool bVerdicts = pVerdicts != nullptr;
   // Every piece is analysed by a thread of its own, the first one by this
   // thread, step by step: a thread done with its piece takes the back half
   // of what is left of the piece with most left, again and again, and what
@@ -201,59 +195,56 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
   // the first piece goes into a store of its own; the stores are merged
   // into the first piece's store in text order.
   struct Piece {
-    TermStore entries;
-    std::vector<std::uint8_t> verdicts;
-    std::vector<std::uint32_t> hashes;
+    TermStore lstEntries;
+    std::vector<std::uint32_t> arrHashes;
   };
   struct Work {
-    Piece own;
-    std::vector<std::pair<UnitRange, Piece>> taken;
+    Piece pieceOwn;
+    std::vector<std::pair<TextRange, Piece>> arrTaken;
   };
   // The pieces, and the parts taken so far; the list grows while threads
   // run, so it is read and grown under its lock, and each thread keeps a
   // pointer to the piece it works through.
-  std::vector<std::unique_ptr<SharedPiece>> shared;
+  std::vector<std::unique_ptr<CSharedPiece>> shared;
   std::mutex sharedLock;
   for (std::size_t k = 0; k + 1 < bounds.size(); ++k)
-    shared.push_back(std::make_unique<SharedPiece>(strText, bounds[k], bounds[k + 1], nStepUnits));
-  std::vector<SharedPiece*> pieces;
+    shared.push_back(std::make_unique<CSharedPiece>(strText, bounds[k], bounds[k + 1], nStepUnits));
+  std::vector<CSharedPiece*> pieces;
   for (const auto& pPiece : shared) pieces.push_back(pPiece.get());
-  auto analyse = [strText, bKeyPhrase, bVerdicts](std::size_t nUnits, auto forEachRange) {
+  auto analyse = [strText, bKeyPhrase](std::size_t nUnits, auto forEachRange) {
     Piece piece;
-    ReserveStore(piece.entries, nUnits);
-    TermMerger merger(piece.entries);
+    ReserveStore(piece.lstEntries, nUnits);
+    CTermMerger merger(piece.lstEntries);
     merger.ExpectText(nUnits);
-    if (bVerdicts) merger.KeepRuleVerdicts();
-    CandidateBatch segment;
+    CCandidateBatch segment;
     forEachRange(
-        [&](UnitRange range) { ExtractRange(strText, range.nBegin, range.nEnd, bKeyPhrase, merger, segment); });
+        [&](TextRange range) { ExtractRange(strText, range.nBegin, range.nEnd, bKeyPhrase, merger, segment); });
     merger.Finish();
-    piece.verdicts = merger.TakeRuleVerdicts();
-    piece.hashes = merger.TextHashes();
+    piece.arrHashes = merger.TextHashes();
     return piece;
   };
-  auto eachStep = [](SharedPiece& piece) {
+  auto eachStep = [](CSharedPiece& piece) {
     return [&piece](auto extract) {
-      for (UnitRange step = piece.NextStep(); !step.empty(); step = piece.NextStep()) extract(step);
+      for (TextRange step = piece.NextStep(); !step.empty(); step = piece.NextStep()) extract(step);
     };
   };
   auto takeParts = [&shared, &sharedLock, &analyse, &eachStep, strText,
-                    nStepUnits](std::vector<std::pair<UnitRange, Piece>>& taken) {
+                    nStepUnits](std::vector<std::pair<TextRange, Piece>>& taken) {
     for (;;) {
-      SharedPiece* pPart = nullptr;
-      UnitRange range;
+      CSharedPiece* pPart = nullptr;
+      TextRange range;
       {
         const std::lock_guard lock(sharedLock);
-        SharedPiece* pMost = nullptr;
+        CSharedPiece* pMost = nullptr;
         std::size_t nMost = 0;
         for (const auto& pPiece : shared) {
-          const UnitRange left = pPiece->Left();
+          const TextRange left = pPiece->Left();
           if (left.nEnd - left.nBegin > nMost) pMost = pPiece.get(), nMost = left.nEnd - left.nBegin;
         }
         // Half of what is left each time, while that is worth a store.
-        range = pMost ? pMost->TakeBackHalf(2 * nStepUnits) : UnitRange{};
+        range = pMost ? pMost->TakeBackHalf(2 * nStepUnits) : TextRange{};
         if (range.empty()) return;
-        shared.push_back(std::make_unique<SharedPiece>(strText, range.nBegin, range.nEnd, nStepUnits));
+        shared.push_back(std::make_unique<CSharedPiece>(strText, range.nBegin, range.nEnd, nStepUnits));
         pPart = shared.back().get();
       }
       taken.emplace_back(range, analyse(range.nEnd - range.nBegin, eachStep(*pPart)));
@@ -265,24 +256,23 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
   for (std::size_t k = 1; k < pieces.size(); ++k) {
     later.push_back(StartOnOwnThread([&, k] {
       Work work;
-      work.own = analyse(bounds[k + 1] - bounds[k], eachStep(*pieces[k]));
-      takeParts(work.taken);
+      work.pieceOwn = analyse(bounds[k + 1] - bounds[k], eachStep(*pieces[k]));
+      takeParts(work.arrTaken);
       return work;
     }));
   }
   store.clear();
   store.shrink_to_fit();
   ReserveStore(store, bounds[1]);
-  TermMerger merger(store);
+  CTermMerger merger(store);
   // The first piece's index ends up holding the terms of the whole text:
   // sized for them now, it is not rebuilt when the other pieces come in.
   merger.ExpectText(nLen);
-  if (bVerdicts) merger.KeepRuleVerdicts();
-  CandidateBatch segment;
+  CCandidateBatch segment;
   eachStep(*pieces[0])(
-      [&](UnitRange step) { ExtractRange(strText, step.nBegin, step.nEnd, bKeyPhrase, merger, segment); });
+      [&](TextRange step) { ExtractRange(strText, step.nBegin, step.nEnd, bKeyPhrase, merger, segment); });
   merger.Finish();
-  std::vector<std::pair<UnitRange, Piece>> taken;
+  std::vector<std::pair<TextRange, Piece>> taken;
   takeParts(taken);
 
   // The other stores in text order: each piece's own, then the parts taken
@@ -292,46 +282,21 @@ void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nPart
   std::vector<std::pair<std::size_t, Piece*>> stores;
   for (auto& [range, piece] : taken) stores.emplace_back(range.nBegin, &piece);
   for (std::size_t k = 0; k < works.size(); ++k) {
-    stores.emplace_back(bounds[k + 1], &works[k].own);
-    for (auto& [range, piece] : works[k].taken) stores.emplace_back(range.nBegin, &piece);
+    stores.emplace_back(bounds[k + 1], &works[k].pieceOwn);
+    for (auto& [range, piece] : works[k].arrTaken) stores.emplace_back(range.nBegin, &piece);
   }
   std::sort(stores.begin(), stores.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [nBegin, pPiece] : stores) merger.AddMerged(pPiece->entries, pPiece->verdicts, pPiece->hashes);
-  if (bVerdicts) *pVerdicts = merger.TakeRuleVerdicts();
+  for (auto& [nBegin, pPiece] : stores) merger.AddMerged(pPiece->lstEntries, pPiece->arrHashes);
 }
 
 int CTermEngine::Analyze(int bKeyPhrase) {
-  ClearRuleVerdicts();  // the store is about to be rebuilt
-  // Each code unit is classified as the run split reaches it; no class list
-  // of the whole text is kept.
-  m_lstClass.clear();
-  m_lstClass.shrink_to_fit();
-
   if (m_strSource.empty()) {
-    // No text: the store, normally empty here, goes through the later steps as it is.
-    JoinCandidates(m_lstTerms, bKeyPhrase, [this](CTermEntry& entry) {
-      if (IsDroppedCandidate(entry)) return;
-      while (TrimSuffix(&entry)) {
-      }
-      TrimAllPrefixes(entry);  // TrimPrefix until it returns 0, in one erase
-    });
-    MergeDuplicates(m_lstTerms);
+    // No text, no terms (the store was emptied with the text).
+    m_lstTerms.clear();
     return 1;
   }
-  // With both rules' built-in patterns in place, their verdicts are found as
-  // the entries are made, and the first refresh need not look at every text.
-  const RuleForms forms = CurrentRuleForms();
-  const bool bVerdicts = forms.bAlnumBuiltIn && forms.bHiraganaBuiltIn;
-  std::vector<std::uint8_t> verdicts;
-  ExtractTerms(m_strSource, bKeyPhrase, AnalysisPartCount(m_strSource.size()), kMinPartUnits, m_lstTerms,
-               bVerdicts ? &verdicts : nullptr);
-  if (bVerdicts && verdicts.size() == m_lstTerms.size()) {
-    m_lstRuleVerdicts = std::move(verdicts);
-    m_pVerdictStore = m_lstTerms.data();
-    m_bVerdictsFromAnalysis = true;
-  }
+  ExtractTerms(m_strSource, bKeyPhrase, AnalysisPartCount(m_strSource.size()), kMinPartUnits, m_lstTerms);
   return 1;
 }
 
 }  // namespace lexorin
-

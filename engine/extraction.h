@@ -3,9 +3,7 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "term_engine.h"
 
@@ -18,13 +16,10 @@ namespace lexorin {
 // every nParts. Pieces start no closer than nMinPartUnits to each other.
 // The threads of the pieces after the first take them in steps of about
 // nStepUnits, so that the first piece's thread, done first, can take parts
-// off their ends. With pVerdicts, *pVerdicts receives one byte per store
-// entry: its verdicts under the built-in exclusion rules
-// (BuiltInRuleVerdicts).
+// off their ends.
 inline constexpr std::size_t kStepUnits = std::size_t{1} << 14;
 void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nParts, std::size_t nMinPartUnits,
-                  TermStore& store, std::vector<std::uint8_t>* pVerdicts = nullptr,
-                  std::size_t nStepUnits = kStepUnits);
+                  TermStore& store, std::size_t nStepUnits = kStepUnits);
 
 // How many pieces Analyze cuts a text of nLength code units into: one per
 // processor, each of at least kMinPartUnits.

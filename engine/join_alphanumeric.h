@@ -10,8 +10,8 @@ namespace lexorin {
 namespace alphanumeric_join {
 
 struct Row {
-  unsigned aKinds;
-  unsigned bKinds;
+  unsigned nKindsA;
+  unsigned nKindsB;
   int nJoined;
 };
 
@@ -25,6 +25,16 @@ inline constexpr Row kRows[] = {
     {KindMask({CC_KATAKANA}), KindMask({CC_HALF_ALPHA}), CC_HALF_ALPHA},
 };
 
+// The walk passes the kinds of kUnjoinedKinds by without asking this pass.
+constexpr bool RowsJoinNoUnjoinedKind() {
+  for (const Row& r : kRows)
+    if (((r.nKindsA | r.nKindsB) & kUnjoinedKinds) != 0) return false;
+  return true;
+}
+static_assert(RowsJoinNoUnjoinedKind(),
+              "a row of kRows (join_alphanumeric.h) joins a kind that kUnjoinedKinds (join_walk.h) lists as never "
+              "joined: take the kind out of kUnjoinedKinds");
+
 // The rows as a lookup by (A's kind, B's kind).
 inline constexpr auto kJoinedKind = [] {
   std::array<std::array<int, kKindCount>, kKindCount> table{};
@@ -32,13 +42,13 @@ inline constexpr auto kJoinedKind = [] {
   for (const Row& r : kRows)
     for (int a = 0; a < kKindCount; ++a)
       for (int b = 0; b < kKindCount; ++b)
-        if (HasKind(r.aKinds, a) && HasKind(r.bKinds, b)) table[a][b] = r.nJoined;
+        if (HasKind(r.nKindsA, a) && HasKind(r.nKindsB, b)) table[a][b] = r.nJoined;
   return table;
 }();
 
 }  // namespace alphanumeric_join
 
-inline int AlphanumericJoinKind(const JoinSide& a, const JoinSide& b) noexcept {
+inline int AlphanumericJoinKind(const CJoinSide& a, const CJoinSide& b) noexcept {
   if (!IsKind(a.GetKind()) || !IsKind(b.GetKind())) return kNoJoin;
   return alphanumeric_join::kJoinedKind[a.GetKind()][b.GetKind()];
 }

@@ -1,5 +1,5 @@
 // The single kana that decide whether the compound join puts two neighbouring
-// entries together. The lists are the data; CodeUnitSet turns each into a
+// entries together. The lists are the data; CCodeUnitSet turns each into a
 // bit set for a constant-time membership test.
 #pragma once
 
@@ -35,26 +35,26 @@ inline constexpr char16_t kCompoundContinuations[] = {
 };
 
 // A set of code units of the block U+3000 to U+30FF (kana and CJK marks).
-class CodeUnitSet {
+class CCodeUnitSet {
  public:
   template <std::size_t N>
-  constexpr explicit CodeUnitSet(const char16_t (&units)[N]) : CodeUnitSet(std::u16string_view(units, N)) {}
-  constexpr explicit CodeUnitSet(std::u16string_view units) {
+  constexpr explicit CCodeUnitSet(const char16_t (&units)[N]) : CCodeUnitSet(std::u16string_view(units, N)) {}
+  constexpr explicit CCodeUnitSet(std::u16string_view units) {
     for (char16_t u : units) {
       if (u < kFirst || u > kFirst + 0xFF) throw "code unit outside U+3000 to U+30FF";
       const unsigned nOff = u - kFirst;
-      m_bits[nOff / 64] |= std::uint64_t{1} << (nOff % 64);
+      m_arrBits[nOff / 64] |= std::uint64_t{1} << (nOff % 64);
     }
   }
 
   constexpr bool Contains(char16_t u) const noexcept {
     const unsigned nOff = static_cast<unsigned>(u) - kFirst;  // wraps below the block
-    return nOff <= 0xFF && ((m_bits[nOff / 64] >> (nOff % 64)) & 1) != 0;
+    return nOff <= 0xFF && ((m_arrBits[nOff / 64] >> (nOff % 64)) & 1) != 0;
   }
 
  private:
   static constexpr unsigned kFirst = 0x3000;
-  std::array<std::uint64_t, 4> m_bits{};
+  std::array<std::uint64_t, 4> m_arrBits{};
 };
 
 }  // namespace lexorin

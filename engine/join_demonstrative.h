@@ -10,7 +10,7 @@ namespace lexorin {
 
 inline constexpr std::u16string_view kDemonstratives[] = {u"あの", u"この", u"その", u"どの"};
 
-inline int DemonstrativeJoinKind(const JoinSide& a, const JoinSide& b) noexcept {
+inline int DemonstrativeJoinKind(const CJoinSide& a, const CJoinSide& b) noexcept {
   if (b.GetKind() != CC_KANJI || LastUnit(a) != u'の') return kNoJoin;
   const std::u16string_view strA = a.GetText();
   for (std::u16string_view d : kDemonstratives)

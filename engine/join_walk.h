@@ -1,50 +1,50 @@
-// What the joining passes share: the join of two neighbouring entries and
+// What the joining passes share: the join rules' view of a candidate, and
 // the walk that decides which pair comes next.
 //
-// A pass is one forward walk over the store that holds at most one entry
-// back (the left entry A of the next pair). Written as a stage that takes
-// the store's entries one at a time and hands on each entry as soon as the
+// A pass is one forward walk over the candidates that holds at most one
+// candidate back (the left one, A, of the next pair). Written as a stage that
+// takes the candidates one at a time and hands on each one as soon as the
 // pass can no longer change it, passes chain: the four passes then run in
-// one walk over the store, with exactly the result of running them one
-// after another, and the store, far larger than the caches on a long text,
-// is read and written once instead of four times.
+// one walk over a batch, with exactly the result of running them one after
+// another (tests/reference holds them one after another, the plain way).
 //
-// Entries are named by their slot in the store. A joined entry stays in B's
-// slot and A's slot is dead; the end of the chain moves every settled entry
-// down to the next free slot, which is never a slot still held by a stage
-// (each stage holds an entry later in the text than every settled one), and
-// the store shrinks once at the end. Removing A costs nothing.
+// Candidates are named by their slot in the batch. A joined candidate stays
+// in B's slot and A's slot is dead; the end of the chain moves every settled
+// candidate down to the next free slot, which is never a slot still held by
+// a stage (each stage holds a candidate later in the text than every settled
+// one), and the batch shrinks once at the end. Removing A costs nothing.
 #pragma once
 
 #include <cstddef>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 #include "candidate.h"
-#include "term_engine.h"
+#include "char_class.h"
 
 namespace lexorin {
 
-// A rule's answer for a pair: the kind of the joined entry, or kNoJoin.
+// A rule's answer for a pair: the kind of the joined candidate, or kNoJoin.
 inline constexpr int kNoJoin = -1;
 
-// What a join rule reads of an entry or a candidate: its text and kind.
-class JoinSide {
+// What a join rule reads of a candidate: its text and kind.
+class CJoinSide {
  public:
-  JoinSide(const CTermEntry& e) noexcept : m_text(e.GetText()), m_nKind(e.GetKind()) {}  // NOLINT: a view
-  JoinSide(const Candidate& c) noexcept : m_text(c.GetText()), m_nKind(c.GetKind()) {}   // NOLINT: a view
-  std::u16string_view GetText() const noexcept { return m_text; }
-  int GetKind() const noexcept { return m_nKind; }
+  constexpr CJoinSide(std::u16string_view strText, int nKind) noexcept : m_strText(strText), m_nKind(nKind) {}
+  CJoinSide(const Candidate& c) noexcept : m_strText(c.GetText()), m_nKind(c.GetKind()) {}  // NOLINT: a view
+  constexpr std::u16string_view GetText() const noexcept { return m_strText; }
+  constexpr int GetKind() const noexcept { return m_nKind; }
 
  private:
-  std::u16string_view m_text;
+  std::u16string_view m_strText;
   int m_nKind;
 };
 
-// The first and last code unit of an entry's text; 0 for an empty text
-// (whose class is CC_OTHER).
-inline char16_t FirstUnit(const JoinSide& e) noexcept { return e.GetText().empty() ? 0 : e.GetText().front(); }
-inline char16_t LastUnit(const JoinSide& e) noexcept { return e.GetText().empty() ? 0 : e.GetText().back(); }
+// The first and last code unit of a text; 0 for an empty text (whose class
+// is CC_OTHER).
+constexpr char16_t FirstUnit(const CJoinSide& e) noexcept { return e.GetText().empty() ? 0 : e.GetText().front(); }
+constexpr char16_t LastUnit(const CJoinSide& e) noexcept { return e.GetText().empty() ? 0 : e.GetText().back(); }
 
 // Kinds run from 0 to TK_COMPOUND.
 inline constexpr int kKindCount = TK_COMPOUND + 1;
@@ -60,159 +60,106 @@ constexpr bool HasKind(unsigned nMask, int nKind) noexcept {
   return nKind >= 0 && nKind < 32 && ((nMask >> nKind) & 1) != 0;
 }
 
-// Joins A into its right neighbour B: B's text becomes A's followed by B's,
-// B takes kind nKind and A's first occurrence (so it begins where A began).
-// A is dead afterwards; its slot is overwritten or dropped by the walk.
-inline void JoinPair(CTermEntry& a, CTermEntry& b, int nKind) {
-  // Grow A's buffer and hand it to B: a chain of joins appends, amortised
-  // linear, instead of copying the whole joined text at every step.
-  a.GetText().append(b.GetText());
-  b.GetText().swap(a.GetText());
-  b.SetKind(nKind);
-  b.SetOccurrence(a.m_arrOccur.front());
-}
-
-// The join of the entries in slots a and b of a store or a candidate batch,
-// and cutting either down to its first n slots.
-inline void JoinAt(TermStore& store, std::size_t a, std::size_t b, int nKind) { JoinPair(store[a], store[b], nKind); }
-inline void JoinAt(CandidateBatch& batch, std::size_t a, std::size_t b, int nKind) { batch.Join(a, b, nKind); }
-inline void KeepFirst(TermStore& store, std::size_t n) {
-  store.erase(store.begin() + static_cast<std::ptrdiff_t>(n), store.end());
-}
-inline void KeepFirst(CandidateBatch& batch, std::size_t n) { batch.Truncate(n); }
+// Kinds of candidate that no joining rule takes on either side, whatever
+// their text: delimiter runs (one LF), full-width punctuation, hyphens and
+// other characters. The walk passes them by without asking the rules, and
+// the text is cut into pieces and segments where a delimiter run ends
+// (text_pieces.h). Each rule table checks its rows against this list, and
+// tests/engine/join_rule_assumptions_test.cpp asks every rule about every
+// text these kinds can have.
+inline constexpr unsigned kUnjoinedKinds = KindMask({CC_DELIM, CC_FULL_PUNCT, CC_OTHER, CC_HYPHEN});
 
 // How a pass goes on after joining A and B.
-enum class AfterJoin {
-  kReexamine,  // next pair is (joined entry, entry after it): it can keep growing
-  kSkipPast,   // next pair is (entry after B, the one after that)
+enum AfterJoin : int {
+  AFTER_JOIN_REEXAMINE = 0,  // next pair is (joined candidate, the one after it): it can keep growing
+  AFTER_JOIN_SKIP_PAST = 1,  // next pair is (the one after B, the one after that)
 };
 
-// One pass. Push gets the slots of the store's entries in text order (as
+// One pass. Push gets the slots of the batch's candidates in text order (as
 // they come out of the previous pass); Finish ends the walk.
-template <class Store, class Rule, class Next>
-class JoinStage {
+template <class Rule, class Next>
+class CJoinStage {
  public:
-  JoinStage(Store& store, AfterJoin after, Rule rule, Next& next)
-      : m_store(store), m_after(after), m_rule(rule), m_next(next) {}
+  CJoinStage(CCandidateBatch& batch, AfterJoin nAfter, Rule fnRule, Next& next)
+      : m_lstBatch(batch), m_nAfter(nAfter), m_fnRule(fnRule), m_stageNext(next) {}
 
   void Push(std::size_t nSlot) {
     if (m_nA == kNone) {
       m_nA = nSlot;
       return;
     }
-    const int nKind = m_rule(std::as_const(m_store[m_nA]), std::as_const(m_store[nSlot]));
+    const int nKind = m_fnRule(CJoinSide(m_lstBatch[m_nA]), CJoinSide(m_lstBatch[nSlot]));
     if (nKind == kNoJoin) {
-      m_next.Push(m_nA);
+      m_stageNext.Push(m_nA);
       m_nA = nSlot;
       return;
     }
-    JoinAt(m_store, m_nA, nSlot, nKind);
-    if (m_after == AfterJoin::kReexamine) {
+    m_lstBatch.Join(m_nA, nSlot, nKind);
+    if (m_nAfter == AFTER_JOIN_REEXAMINE) {
       m_nA = nSlot;
     } else {
-      m_next.Push(nSlot);
+      m_stageNext.Push(nSlot);
       m_nA = kNone;
     }
   }
 
-  // Nothing that comes later joins what came before: hands on the entry
-  // held back, and the next passes do the same.
-  void Flush() {
-    HandOnHeld();
-    m_next.Flush();
-  }
-
-  // An entry that no pass joins on either side: hands on the entry held
-  // back, then this one, through the next passes.
+  // A candidate that no pass joins on either side: hands on the candidate
+  // held back, then this one, through the next passes.
   void PassOn(std::size_t nSlot) {
-    HandOnHeld();
-    m_next.PassOn(nSlot);
+    if (m_nA != kNone) m_stageNext.Push(m_nA);
+    m_nA = kNone;
+    m_stageNext.PassOn(nSlot);
   }
 
   void Finish() {
-    Flush();
-    m_next.Finish();
+    if (m_nA != kNone) m_stageNext.Push(m_nA);
+    m_nA = kNone;
+    m_stageNext.Finish();
   }
 
  private:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-  void HandOnHeld() {
-    if (m_nA != kNone) m_next.Push(m_nA);
-    m_nA = kNone;
-  }
-
-  Store& m_store;
-  AfterJoin m_after;
-  Rule m_rule;
-  Next& m_next;
-  std::size_t m_nA = kNone;  // slot of A, the entry held back
+  CCandidateBatch& m_lstBatch;
+  AfterJoin m_nAfter;
+  Rule m_fnRule;
+  Next& m_stageNext;
+  std::size_t m_nA = kNone;  // slot of A, the candidate held back
 };
 
-// The end of a chain of passes: compacts the store and shows each settled
-// entry, in text order, to onSettled.
-template <class Store, class OnSettled>
-class SettledEntries {
+// The end of a chain of passes: compacts the batch and shows each settled
+// candidate, in text order, to onSettled.
+template <class OnSettled>
+class CSettledCandidates {
  public:
-  SettledEntries(Store& store, OnSettled onSettled) : m_store(store), m_onSettled(onSettled) {}
+  CSettledCandidates(CCandidateBatch& batch, OnSettled fnOnSettled) : m_lstBatch(batch), m_fnOnSettled(fnOnSettled) {}
 
   void Push(std::size_t nSlot) {
-    if (m_nNext != nSlot) m_store[m_nNext] = std::move(m_store[nSlot]);
-    m_onSettled(m_store[m_nNext]);
+    if (m_nNext != nSlot) m_lstBatch[m_nNext] = m_lstBatch[nSlot];
+    m_fnOnSettled(m_lstBatch[m_nNext]);
     ++m_nNext;
   }
-
-  void Flush() noexcept {}
   void PassOn(std::size_t nSlot) { Push(nSlot); }
-  void Finish() { KeepFirst(m_store, m_nNext); }
+  void Finish() { m_lstBatch.Truncate(m_nNext); }
 
  private:
-  Store& m_store;
-  OnSettled m_onSettled;
+  CCandidateBatch& m_lstBatch;
+  OnSettled m_fnOnSettled;
   std::size_t m_nNext = 0;  // the next free slot
 };
 
-// Feeds every entry of the store to the first pass of a chain.
-template <class Store, class Stage>
-void WalkStore(const Store& store, Stage& first) {
-  const std::size_t n = store.size();
-  for (std::size_t i = 0; i < n; ++i) first.Push(i);
-  first.Finish();
-}
-
-// Kinds of entry that no pass joins on either side, whatever their text:
-// delimiter runs, full-width punctuation, hyphens and other characters.
-inline constexpr unsigned kUnjoinedKinds = KindMask({CC_DELIM, CC_FULL_PUNCT, CC_OTHER, CC_HYPHEN});
-// Those of them that the merge drops whatever their text (a delimiter run's
-// is one LF): in a batch of candidates such a separator only keeps its
-// neighbours apart.
-inline constexpr unsigned kSeparatorKinds = KindMask({CC_DELIM, CC_OTHER});
-
-// The same for the candidates of a batch, which go through the passes
-// only when some pass may join them: the walk flushes the chain at a
-// separator and leaves it out of the result, and passes the other unjoined
-// candidates on to the end of the chain at once.
+// Feeds every candidate of the batch to the first pass of a chain; those of
+// the unjoined kinds go straight to the end of the chain.
 template <class Stage>
-void WalkStore(const CandidateBatch& batch, Stage& first) {
+void WalkBatch(const CCandidateBatch& batch, Stage& first) {
   const std::size_t n = batch.size();
   for (std::size_t i = 0; i < n; ++i) {
-    const int nKind = batch[i].GetKind();
-    if (!HasKind(kUnjoinedKinds, nKind))
-      first.Push(i);
-    else if (HasKind(kSeparatorKinds, nKind))
-      first.Flush();
-    else
+    if (HasKind(kUnjoinedKinds, batch[i].GetKind()))
       first.PassOn(i);
+    else
+      first.Push(i);
   }
   first.Finish();
-}
-
-// One pass on its own.
-template <class Rule>
-void WalkJoining(TermStore& store, AfterJoin after, Rule rule) {
-  SettledEntries settled(store, [](CTermEntry&) {});
-  JoinStage pass(store, after, rule, settled);
-  WalkStore(store, pass);
 }
 
 }  // namespace lexorin

@@ -46,14 +46,14 @@ KnownTermsFormat KnownTermsFormatOf(const std::filesystem::path& path, std::u16s
   return KnownTermsFormat::kLines;
 }
 
-void KnownTerms::Add(std::u16string_view strTerm) {
+void CKnownTerms::Add(std::u16string_view strTerm) {
   const std::u16string_view strStripped = StripBlanks(strTerm);
-  if (!strStripped.empty()) m_set.emplace(strStripped);
+  if (!strStripped.empty()) m_setTerms.emplace(strStripped);
 }
 
-bool KnownTerms::Contains(std::u16string_view strTerm) const { return m_set.find(StripBlanks(strTerm)) != m_set.end(); }
+bool CKnownTerms::Contains(std::u16string_view strTerm) const { return m_setTerms.find(StripBlanks(strTerm)) != m_setTerms.end(); }
 
-bool ParseKnownTerms(std::u16string_view strText, KnownTermsFormat nFormat, KnownTerms* pKnown, std::string* pError) {
+bool ParseKnownTerms(std::u16string_view strText, KnownTermsFormat nFormat, CKnownTerms* pKnown, std::string* pError) {
   if (strText.starts_with(u'\uFEFF')) strText.remove_prefix(1);
   std::vector<std::u16string> terms;
   switch (nFormat) {
@@ -72,7 +72,7 @@ bool ParseKnownTerms(std::u16string_view strText, KnownTermsFormat nFormat, Know
   return true;
 }
 
-bool ReadKnownTerms(const std::filesystem::path& path, const TextReadOptions& options, KnownTerms* pKnown,
+bool ReadKnownTerms(const std::filesystem::path& path, const TextReadOptions& options, CKnownTerms* pKnown,
                     TextReadReport* pReport, std::string* pError) {
   const std::u16string strText = ReadTextFile(path, options, pReport);
   if (pReport->nStatus != TextReadReport::kOk) return false;

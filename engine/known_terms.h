@@ -35,32 +35,32 @@ enum class KnownTermsFormat { kLines, kCsv, kTbx };
 // files); kLines otherwise. Extensions compare in any case.
 KnownTermsFormat KnownTermsFormatOf(const std::filesystem::path& path, std::u16string_view strText);
 
-class KnownTerms {
+class CKnownTerms {
  public:
   // Adds a term (blanks at its ends removed; nothing if that leaves it empty).
   void Add(std::u16string_view strTerm);
   // Whether the term, blanks at its ends removed, is known.
   bool Contains(std::u16string_view strTerm) const;
-  std::size_t size() const noexcept { return m_set.size(); }
+  std::size_t size() const noexcept { return m_setTerms.size(); }
 
  private:
   struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::u16string_view s) const noexcept { return std::hash<std::u16string_view>()(s); }
   };
-  std::unordered_set<std::u16string, Hash, std::equal_to<>> m_set;
+  std::unordered_set<std::u16string, Hash, std::equal_to<>> m_setTerms;
 };
 
 // Adds the terms of a decoded text in the given form. false, with a message
 // that starts with "line N: ", for a CSV or TBX text that cannot be read;
 // *pKnown is then unchanged.
-bool ParseKnownTerms(std::u16string_view strText, KnownTermsFormat nFormat, KnownTerms* pKnown, std::string* pError);
+bool ParseKnownTerms(std::u16string_view strText, KnownTermsFormat nFormat, CKnownTerms* pKnown, std::string* pError);
 
 // Reads the file in the encoding options name or the one told from its
 // bytes (text_decoding.h), then its terms in the form KnownTermsFormatOf
 // tells. false when it cannot be read, with why in *pReport (its status is
 // then not kOk), or when its content is malformed, with *pError set.
-bool ReadKnownTerms(const std::filesystem::path& path, const TextReadOptions& options, KnownTerms* pKnown,
+bool ReadKnownTerms(const std::filesystem::path& path, const TextReadOptions& options, CKnownTerms* pKnown,
                     TextReadReport* pReport, std::string* pError);
 
 }  // namespace lexorin

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/prefetch.h"
+
 namespace lexorin {
 
 // One occurrence of a term: the index of its first code unit in the source
@@ -18,24 +20,24 @@ struct TermOccurrence {
 // merge every entry holds exactly one, so a single record is kept inline and
 // only terms that occur more than once allocate: one array, whose capacity
 // the list keeps beside the count. The list stays 16 bytes.
-class OccurrenceList {
+class COccurrenceList {
  public:
-  OccurrenceList() noexcept : m_first{} {}
-  ~OccurrenceList() { Free(); }
-  OccurrenceList(const OccurrenceList& other) : m_first{} { *this = other; }
-  OccurrenceList(OccurrenceList&& other) noexcept : m_first{} { Take(other); }
-  OccurrenceList& operator=(OccurrenceList&& other) noexcept {
+  COccurrenceList() noexcept : m_occFirst{} {}
+  ~COccurrenceList() { Free(); }
+  COccurrenceList(const COccurrenceList& other) : m_occFirst{} { *this = other; }
+  COccurrenceList(COccurrenceList&& other) noexcept : m_occFirst{} { Take(other); }
+  COccurrenceList& operator=(COccurrenceList&& other) noexcept {
     if (this != &other) {
       Free();
       Take(other);
     }
     return *this;
   }
-  OccurrenceList& operator=(const OccurrenceList& other) {
+  COccurrenceList& operator=(const COccurrenceList& other) {
     if (this == &other) return *this;
     clear();
     if (other.m_nCapacity == 0) {
-      m_first = other.m_first;
+      m_occFirst = other.m_occFirst;
       m_nCount = other.m_nCount;
       return *this;
     }
@@ -47,20 +49,18 @@ class OccurrenceList {
 
   std::size_t size() const noexcept { return m_nCount; }
   bool empty() const noexcept { return m_nCount == 0; }
-  const TermOccurrence* data() const noexcept { return m_nCapacity ? m_pRecords : &m_first; }
-  TermOccurrence* data() noexcept { return m_nCapacity ? m_pRecords : &m_first; }
+  const TermOccurrence* data() const noexcept { return m_nCapacity ? m_pRecords : &m_occFirst; }
+  TermOccurrence* data() noexcept { return m_nCapacity ? m_pRecords : &m_occFirst; }
   const TermOccurrence* begin() const noexcept { return data(); }
   const TermOccurrence* end() const noexcept { return data() + size(); }
   TermOccurrence* begin() noexcept { return data(); }
   TermOccurrence* end() noexcept { return data() + size(); }
   const TermOccurrence& operator[](std::size_t i) const noexcept { return data()[i]; }
   TermOccurrence& operator[](std::size_t i) noexcept { return data()[i]; }
-  const TermOccurrence& front() const noexcept { return data()[0]; }
-  TermOccurrence& front() noexcept { return data()[0]; }
 
   void push_back(const TermOccurrence& occ) {
     if (m_nCapacity == 0 && m_nCount == 0) {
-      m_first = occ;
+      m_occFirst = occ;
       m_nCount = 1;
       return;
     }
@@ -95,36 +95,36 @@ class OccurrenceList {
 
   // Asks the processor to fetch the records of a long list.
   void PrefetchRecords() const noexcept {
-    if (m_nCapacity) __builtin_prefetch(m_pRecords);
+    if (m_nCapacity) PrefetchForRead(m_pRecords);
   }
 
  private:
   void Free() noexcept {
     if (m_nCapacity) std::allocator<TermOccurrence>().deallocate(m_pRecords, m_nCapacity);
     m_nCapacity = 0;
-    m_first = TermOccurrence{};
+    m_occFirst = TermOccurrence{};
   }
   // Takes other's records and leaves it empty; this list holds no array.
-  void Take(OccurrenceList& other) noexcept {
+  void Take(COccurrenceList& other) noexcept {
     m_nCount = other.m_nCount;
     m_nCapacity = other.m_nCapacity;
     if (m_nCapacity)
       m_pRecords = other.m_pRecords;
     else
-      m_first = other.m_first;
+      m_occFirst = other.m_occFirst;
     other.m_nCount = 0;
     other.m_nCapacity = 0;
-    other.m_first = TermOccurrence{};
+    other.m_occFirst = TermOccurrence{};
   }
 
   std::uint32_t m_nCount = 0;
   std::uint32_t m_nCapacity = 0;  // 0: no array, the record (if any) is inline
   union {
-    TermOccurrence m_first;
+    TermOccurrence m_occFirst;
     TermOccurrence* m_pRecords;
   };
 };
 
-static_assert(sizeof(void*) != 8 || sizeof(OccurrenceList) == 16, "an occurrence list is two counts and a pointer");
+static_assert(sizeof(void*) != 8 || sizeof(COccurrenceList) == 16, "an occurrence list is two counts and a pointer");
 
 }  // namespace lexorin

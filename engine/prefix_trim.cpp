@@ -11,20 +11,16 @@
 namespace lexorin {
 namespace {
 
-constexpr AffixIndex kBeginnings(kBeginningRules, AffixEnd::kStart);
-
-void CutFront(CTermEntry& entry, int nCut) {
-  entry.GetText().erase(0, static_cast<std::size_t>(nCut));  // in place, no allocation
-  if (entry.m_arrOccur.empty()) throw std::invalid_argument("TrimPrefix: the entry has no occurrence to move");
-  entry.m_arrOccur[0].nPos += nCut;
-}
+constexpr CAffixIndex kBeginnings(kBeginningRules, AFFIX_AT_START);
 
 }  // namespace
 
 int CTermEngine::TrimPrefix(CTermEntry* pEntry) {
   const int nCut = kBeginnings.LongestMatchCut(pEntry->GetText());
   if (nCut == 0) return 0;
-  CutFront(*pEntry, nCut);
+  pEntry->GetText().erase(0, static_cast<std::size_t>(nCut));  // in place, no allocation
+  if (pEntry->m_arrOccur.empty()) throw std::invalid_argument("TrimPrefix: the entry has no occurrence to move");
+  pEntry->m_arrOccur[0].nPos += nCut;
   return 1;
 }
 
@@ -32,12 +28,6 @@ std::size_t TrimmedBeginningsLength(std::u16string_view text) noexcept {
   std::size_t nTotal = 0;
   while (const int nCut = kBeginnings.LongestMatchCut(text.substr(nTotal))) nTotal += static_cast<std::size_t>(nCut);
   return nTotal;
-}
-
-int TrimAllPrefixes(CTermEntry& entry) {
-  const std::size_t nTotal = TrimmedBeginningsLength(entry.GetText());
-  if (nTotal != 0) CutFront(entry, static_cast<int>(nTotal));
-  return static_cast<int>(nTotal);
 }
 
 }  // namespace lexorin

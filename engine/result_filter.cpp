@@ -1,7 +1,6 @@
 // The string, length and frequency filter that builds the filtered view.
 #include <cstdint>
 
-#include "huge_pages.h"
 #include "term_engine.h"
 
 namespace lexorin {
@@ -37,10 +36,10 @@ bool CTermEngine::MatchesFilter(MatchMode nMode, unsigned nLength, int nFreq, st
 
 void CTermEngine::ApplyFilter(MatchMode nMode) {
   m_arrFiltered.clear();
-  // Room for the whole store at once: growing step by step would touch
-  // fresh memory over and over, and first touches are slow.
-  if (m_arrFiltered.capacity() < m_lstTerms.size()) ReserveHugePages(m_arrFiltered, m_lstTerms.size());
-  for (CTermEntry& entry : m_lstTerms)
+  // Room for the whole store at once: growing step by step would copy the
+  // view over and over.
+  m_arrFiltered.reserve(m_lstTerms.size());
+  for (const CTermEntry& entry : m_lstTerms)
     if (MatchesFilter(nMode, entry.GetLength(), entry.GetFreq(), entry.GetText())) m_arrFiltered.push_back(&entry);
 }
 

@@ -7,7 +7,7 @@
 namespace lexorin {
 namespace {
 
-constexpr AffixIndex kEndings(kEndingRules, AffixEnd::kEnd);
+constexpr CAffixIndex kEndings(kEndingRules, AFFIX_AT_END);
 
 }  // namespace
 

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "exclusion_rules.h"
-#include "huge_pages.h"
 #include "work_copy.h"
 
 namespace lexorin {
@@ -19,11 +18,9 @@ CTermEngine::~CTermEngine() { Reset(); }
 
 int CTermEngine::Reset() {
   m_strSource.clear();
-  m_lstClass.clear();
   m_lstTerms.clear();
   m_arrFiltered.clear();
   m_arrDisplayed.clear();
-  ClearRuleVerdicts();
   return 1;
 }
 
@@ -43,7 +40,6 @@ void CTermEngine::SetText(std::u16string_view strText) {
   if (ViewsStorageOf(strText, m_strSource) || ViewsStorageOf(strText, m_strWork))
     return SetText(std::u16string(strText));
   Reset();
-  ReserveHugePages(m_strSource, strText.size());
   m_strSource.assign(strText);
   FillWorkCopy();
 }
@@ -57,7 +53,7 @@ void CTermEngine::SetText(std::u16string&& strText) {
 
 void CTermEngine::FillWorkCopy() {
   m_strWork.clear();  // nothing of the old text to keep if the storage moves
-  ReserveHugePages(m_strWork, m_strSource.size());
+  m_strWork.reserve(m_strSource.size());
   AppendWorkCopy(m_strWork, m_strSource);
 }
 

@@ -34,6 +34,12 @@
 // A long text is analysed in pieces on several threads at once, with the
 // same result (extraction.h); otherwise an engine belongs to one thread at
 // a time. It has no GUI; callers show its messages.
+//
+// Naming: classes carry a C prefix and their members m_ with a mark of the
+// type (str string, n number, b flag, arr array, lst list or store, p
+// pointer, re regular expression, fn callable); plain records (TermOccurrence,
+// Candidate) have fields with the mark alone (nPos); enumerators are upper
+// case with their enumeration's prefix (CC_KANJI, MATCH_SUFFIX).
 #pragma once
 
 #include <boost/regex.hpp>
@@ -68,9 +74,9 @@ enum BoundMode : int {
 };
 
 // The term store: owns its entries. Views hold pointers into it, valid until
-// the next Reset or Analyze.
+// the next Reset or Analyze, and read through them only.
 using TermStore = std::vector<CTermEntry>;
-using TermView = std::vector<CTermEntry*>;
+using TermView = std::vector<const CTermEntry*>;
 
 class CTermEngine {
  public:
@@ -79,13 +85,13 @@ class CTermEngine {
   // The list form of a context text holds at most this many lines.
   static constexpr int MAX_CONTEXT_LINES = 100;
 
+  // ---- Construction, Reset and SetText: term_engine.cpp ----------------
+
   // Empty texts, store and views; compiles the two exclusion rules.
   CTermEngine();
   ~CTermEngine();
   CTermEngine(const CTermEngine&) = delete;
   CTermEngine& operator=(const CTermEngine&) = delete;
-
-  // ---- Text and analysis -------------------------------------------------
 
   // Empties the source text, the class list, the store and both views.
   // Leaves m_strWork, the filter settings and the compiled rules. Returns 1.
@@ -98,6 +104,9 @@ class CTermEngine {
   void SetText(const char16_t* pszText) { SetText(std::u16string_view(pszText)); }
   // The same, taking the text over as the source text without copying it.
   void SetText(std::u16string&& strText);
+
+  // ---- Analysis: char_class.h (ClassifyChar), extraction.cpp (Analyze),
+  //      suffix_trim.cpp (TrimSuffix), prefix_trim.cpp (TrimPrefix) ------
 
   // The CharClass of one code unit (reads no engine state).
   static int ClassifyChar(const char16_t& u) noexcept { return ClassOf(u); }
@@ -115,7 +124,7 @@ class CTermEngine {
   // same number of code units. Returns 1 when the text was shortened.
   int TrimPrefix(CTermEntry* pEntry);
 
-  // ---- File loading (file_loading.cpp; the reading in text_decoding.h) ----
+  // ---- File loading: file_loading.cpp (the reading: text_decoding.h) -----
 
   enum LoadStatus : int {
     LOAD_OK = 0,
@@ -132,7 +141,8 @@ class CTermEngine {
   LoadStatus LoadFile(const std::filesystem::path& path);
   LoadStatus LoadFile(const std::filesystem::path& path, const TextReadOptions& options, TextReadReport* pReport);
 
-  // ---- Filtering (rebuilds the views) -----------------------------------
+  // ---- Filtering, which rebuilds the views: result_filter.cpp
+  //      (MatchesFilter, ApplyFilter), exclusion_rules.cpp (the rules) -----
 
   // Tests one entry's length, frequency and text against the settings.
   bool MatchesFilter(MatchMode nMode, unsigned nLength, int nFreq, std::u16string_view strText) const;
@@ -143,14 +153,15 @@ class CTermEngine {
   // false when the leading/trailing hiragana rule is on and excludes the text.
   bool PassesHiraganaRule(std::u16string_view strText) const;
   // Rebuilds m_arrDisplayed: m_arrFiltered minus what the rules exclude, in
-  // the same order. The rules' verdict on each store entry is computed once
-  // and kept until the next Reset or Analyze (entry texts do not change in
-  // between), so a refresh costs no regular-expression search after the first.
-  // While both rules hold their built-in patterns, Analyze finds the verdicts
-  // as it makes the entries.
+  // the same order. A rule that holds its built-in pattern is decided
+  // without a regular-expression search.
   void ApplyExclusions();
+  // The same rule for a list that is not this engine's view (a store folded
+  // from it, a corpus's store): the entries of view that the active rules
+  // pass, appended to shown in the same order.
+  void AppendPassing(const TermView& view, TermView& shown) const;
 
-  // ---- Context lines and export text ------------------------------------
+  // ---- Context lines and export text: context_text.cpp, export_text.cpp --
 
   // The keyword-in-context line of occurrence nOccur: the term at column 30,
   // up to 30 code units of the working copy on each side, padded with spaces
@@ -174,7 +185,7 @@ class CTermEngine {
 
   std::u16string m_strSource;             // the text as handed in
   std::u16string m_strWork;               // the same with CR and LF as spaces
-  std::vector<std::uint8_t> m_lstClass;   // unused: Analyze classifies as it goes; kept empty
+  std::vector<std::uint8_t> m_lstClass;   // always empty: Analyze classifies each code unit as it goes
   TermStore m_lstTerms;                   // the term store
   boost::wregex m_reAlnum;                // space/alphanumeric exclusion rule
   boost::wregex m_reHiragana;             // leading/trailing hiragana rule
@@ -189,39 +200,25 @@ class CTermEngine {
   TermView m_arrDisplayed;                // m_arrFiltered minus excluded entries
 
  private:
-  // Rebuilds m_strWork from m_strSource.
+  // term_engine.cpp: rebuilds m_strWork from m_strSource.
   void FillWorkCopy();
 
-  bool SearchRule(const boost::wregex& re, std::u16string_view strText) const;
-  // GetContextLine, appended to out.
+  // context_text.cpp: GetContextLine, appended to out.
   void AppendContextLine(std::u16string& out, const CTermEntry* pEntry, int nOccur, int nLength) const;
 
-  // Whether each rule's regex still holds its built-in pattern, which lets
-  // the verdict skip the search. Read once per pass over the entries, since a
+  // exclusion_rules.cpp, from here on.
+  bool SearchRule(const boost::wregex& re, std::u16string_view strText) const;
+
+  // Whether each rule's regex holds its built-in pattern, which lets its
+  // verdict skip the search. Read once per pass over the entries, since a
   // caller may assign other regexes between passes.
   struct RuleForms {
     bool bAlnumBuiltIn = false;
     bool bHiraganaBuiltIn = false;
   };
   RuleForms CurrentRuleForms() const;
-
-  // Whether an entry passes both active rules. Store entries' raw regex
-  // verdicts are cached, since their texts do not change after Analyze;
-  // entries from elsewhere are searched directly.
-  bool EntryPassesRules(const CTermEntry* pEntry, const RuleForms& forms) const;
-  bool EntryMatchesRule(const CTermEntry* pEntry, int nRule, bool bBuiltIn) const;
-  void ClearRuleVerdicts() const noexcept;
-  // Whether m_lstRuleVerdicts was made for the store as it is now.
-  bool VerdictsCoverStore() const noexcept;
-  // Finds both active rules' verdicts for the whole store, in store order.
-  void FindStoreVerdicts(const RuleForms& forms) const;
-
-  // One byte per store entry: for each rule a "known" bit and a "matches" bit.
-  // Valid only for the store it was built for (same data pointer and size).
-  mutable std::vector<std::uint8_t> m_lstRuleVerdicts;
-  mutable const CTermEntry* m_pVerdictStore = nullptr;
-  // The verdicts were found by Analyze, for the built-in patterns.
-  mutable bool m_bVerdictsFromAnalysis = false;
+  // Whether an entry passes both active rules.
+  bool PassesRules(const CTermEntry& entry, const RuleForms& forms) const;
 };
 
 }  // namespace lexorin

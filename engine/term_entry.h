@@ -17,9 +17,15 @@ class CTermEntry {
   CTermEntry() = default;  // empty text, kind CC_OTHER, frequency 0, no occurrence
 
   // Modifiable: suffix trimming shortens the text in place through it.
-  std::u16string& GetText() noexcept { return m_strText; }
+  std::u16string& GetText() noexcept {
+    m_nRuleVerdicts = 0;  // the caller may change the text
+    return m_strText;
+  }
   const std::u16string& GetText() const noexcept { return m_strText; }
-  void SetText(std::u16string_view strText) { m_strText.assign(strText); }
+  void SetText(std::u16string_view strText) {
+    m_strText.assign(strText);
+    m_nRuleVerdicts = 0;
+  }
 
   int GetKind() const noexcept { return m_nKind; }
   void SetKind(int nKind) noexcept { m_nKind = nKind; }
@@ -36,10 +42,22 @@ class CTermEntry {
     m_arrOccur.push_back(occ);
   }
 
+  // What the engine found out about the text with its built-in exclusion
+  // rules (exclusion_precheck.h), so that a refresh need not look at the
+  // text again; 0 until found, and again after any change of the text.
+  std::uint8_t GetRuleVerdicts() const noexcept { return m_nRuleVerdicts; }
+  void SetRuleVerdicts(std::uint8_t nVerdicts) const noexcept { m_nRuleVerdicts = nVerdicts; }
+
+ private:
   std::u16string m_strText;
+
+ public:
   int m_nKind = CC_OTHER;
   int m_nFreq = 0;
-  OccurrenceList m_arrOccur;  // in ascending position; read and appended to directly
+  COccurrenceList m_arrOccur;  // in ascending position; read and appended to directly
+
+ private:
+  mutable std::uint8_t m_nRuleVerdicts = 0;
 };
 
 }  // namespace lexorin

@@ -19,13 +19,13 @@ namespace lexorin {
 
 // The entries of terms that pass the string, length and frequency filter,
 // in list order (the rule of CTermEngine::ApplyFilter).
-TermView FilterTerms(const CTermEngine& settings, MatchMode nMode, TermStore& terms);
+TermView FilterTerms(const CTermEngine& settings, MatchMode nMode, const TermStore& terms);
 
 // The entries of view that no active exclusion rule excludes, in the same
 // order (the rule of CTermEngine::ApplyExclusions).
 TermView ExcludeTerms(const CTermEngine& settings, const TermView& view);
 
 // Removes the entries whose term is known, keeping the order.
-void HideKnown(TermView& view, const KnownTerms& known);
+void HideKnown(TermView& view, const CKnownTerms& known);
 
 }  // namespace lexorin

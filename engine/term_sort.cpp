@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "huge_pages.h"
-#include "own_thread.h"
+#include "platform/prefetch.h"
 
 namespace lexorin {
 namespace {
@@ -78,9 +77,7 @@ void SortWithComparator(TermView& view, EntryComparator cmp) {
 // compares the kinds alone and makes the same permutation as on the pointers.
 template <bool bReverse>
 void SortByKind(TermView& view) {
-  std::vector<std::uint64_t> keys;
-  ReserveHugePages(keys, view.size());
-  keys.resize(view.size());
+  std::vector<std::uint64_t> keys(view.size());
   for (std::size_t i = 0; i < view.size(); ++i)
     keys[i] = std::uint64_t{static_cast<std::uint32_t>(view[i]->GetKind()) ^ 0x8000'0000u} << 32 | i;
   std::sort(keys.begin(), keys.end(), [](std::uint64_t a, std::uint64_t b) {
@@ -103,8 +100,8 @@ std::uint64_t PackUnits(const std::u16string& text, std::size_t nFirst) {
 // text. Entries equal in all three are given the next twelve code units
 // (RefillKeys); past the end of the texts the column's comparator decides.
 struct OrderKey {
-  std::uint64_t k0, k1, k2;
-  CTermEntry* pEntry;
+  std::uint64_t nKey0, nKey1, nKey2;
+  const CTermEntry* pEntry;
 };
 
 // term: the first twelve code units. length: the length, then the first ten
@@ -112,7 +109,7 @@ struct OrderKey {
 // then the first eight code units. Signed values are biased to unsigned. The
 // words of a descending order are complemented.
 template <int nColumn, bool bReverse>
-OrderKey MakeOrderKey(CTermEntry* pEntry) {
+OrderKey MakeOrderKey(const CTermEntry* pEntry) {
   const std::u16string& text = pEntry->GetText();
   const std::uint64_t nLength = static_cast<std::uint32_t>(text.size());
   OrderKey key;
@@ -124,7 +121,7 @@ OrderKey MakeOrderKey(CTermEntry* pEntry) {
     const std::uint64_t nFreq = static_cast<std::uint32_t>(pEntry->GetFreq()) ^ 0x8000'0000u;
     key = {nFreq << 32 | (~nLength & 0xFFFF'FFFFu), PackUnits(text, 0), PackUnits(text, 4), pEntry};
   }
-  if constexpr (bReverse) key.k0 = ~key.k0, key.k1 = ~key.k1, key.k2 = ~key.k2;
+  if constexpr (bReverse) key.nKey0 = ~key.nKey0, key.nKey1 = ~key.nKey1, key.nKey2 = ~key.nKey2;
   return key;
 }
 
@@ -144,14 +141,16 @@ bool RefillKeys(OrderKey* keys, std::size_t n, std::size_t nFirst) {
   for (std::size_t i = 0; i < n; ++i) {
     const std::u16string& text = keys[i].pEntry->GetText();
     OrderKey& key = keys[i];
-    key.k0 = PackUnits(text, nFirst), key.k1 = PackUnits(text, nFirst + 4), key.k2 = PackUnits(text, nFirst + 8);
-    if constexpr (bReverse) key.k0 = ~key.k0, key.k1 = ~key.k1, key.k2 = ~key.k2;
+    key.nKey0 = PackUnits(text, nFirst);
+    key.nKey1 = PackUnits(text, nFirst + 4);
+    key.nKey2 = PackUnits(text, nFirst + 8);
+    if constexpr (bReverse) key.nKey0 = ~key.nKey0, key.nKey1 = ~key.nKey1, key.nKey2 = ~key.nKey2;
   }
   return true;
 }
 
 std::uint8_t KeyByte(const OrderKey& key, int nByte) {
-  const std::uint64_t nWord = nByte < 8 ? key.k0 : nByte < 16 ? key.k1 : key.k2;
+  const std::uint64_t nWord = nByte < 8 ? key.nKey0 : nByte < 16 ? key.nKey1 : key.nKey2;
   return static_cast<std::uint8_t>(nWord >> (56 - 8 * (nByte % 8)));
 }
 
@@ -160,11 +159,10 @@ std::uint8_t KeyByte(const OrderKey& key, int nByte) {
 // They stand in spare instead when bInSpare; they end up in keys. Groups of
 // few keys, and of equal texts, go to std::sort with the full order, after
 // which *pbTie is set if two keys compare equal: equal entries have equal
-// keys, so they always share a group. bShare: a large sort gives half of
-// its groups to a second thread.
+// keys, so they always share a group.
 template <bool bReverse, typename Less>
 void RadixSort(OrderKey* keys, OrderKey* spare, bool bInSpare, std::size_t n, int nByte, std::size_t nRefill,
-               const Less& less, bool* pbTie, bool bShare = false) {
+               const Less& less, bool* pbTie) {
   constexpr std::size_t kSmall = 32;
   OrderKey* pFrom = bInSpare ? spare : keys;
   while (n > kSmall) {
@@ -184,28 +182,12 @@ void RadixSort(OrderKey* keys, OrderKey* spare, bool bInSpare, std::size_t n, in
     for (int d = 0; d < 256; ++d) starts[d] = nSum, nSum += counts[d];
     OrderKey* pTo = bInSpare ? keys : spare;
     for (std::size_t i = 0; i < n; ++i) pTo[starts[KeyByte(pFrom[i], nByte)]++] = pFrom[i];
-    // The groups of values [dFirst, dEnd), from the key nStart on. Most
-    // values have no keys in a small group: a call for each would cost
+    // Each group of keys with one value of this byte, on to the next byte.
+    // Most values have no keys in a small group: a call for each would cost
     // more than the sorting.
-    auto sortGroups = [&](std::size_t dFirst, std::size_t dEnd, std::size_t nStart, bool* pbGroupTie) {
-      for (std::size_t d = dFirst; d < dEnd; nStart += counts[d++])
-        if (counts[d] != 0)
-          RadixSort<bReverse>(keys + nStart, spare + nStart, !bInSpare, counts[d], nByte + 1, nRefill, less, pbGroupTie);
-    };
-    if (!bShare || n < kTwoThreadSortKeys) {
-      sortGroups(0, 256, 0, pbTie);
-      return;
-    }
-    // Groups before or up to the one that holds the middle key here,
-    // whichever is nearer half of the keys, the rest on the second thread.
-    std::size_t dSplit = 0, nSplitStart = 0;
-    while (dSplit < 256 && nSplitStart + counts[dSplit] <= n / 2) nSplitStart += counts[dSplit++];
-    if (dSplit < 256 && nSplitStart + counts[dSplit] - n / 2 < n / 2 - nSplitStart) nSplitStart += counts[dSplit++];
-    bool bTies[2] = {false, false};
-    RunInTwoParts(dSplit, 256, [&](std::size_t dFirst, std::size_t dEnd) {
-      sortGroups(dFirst, dEnd, dFirst == 0 ? 0 : nSplitStart, &bTies[dFirst == 0 ? 0 : 1]);
-    });
-    *pbTie = *pbTie || bTies[0] || bTies[1];
+    for (std::size_t d = 0, nStart = 0; d < 256; nStart += counts[d++])
+      if (counts[d] != 0)
+        RadixSort<bReverse>(keys + nStart, spare + nStart, !bInSpare, counts[d], nByte + 1, nRefill, less, pbTie);
     return;
   }
   std::sort(pFrom, pFrom + n, less);
@@ -222,35 +204,27 @@ void RadixSort(OrderKey* keys, OrderKey* spare, bool bInSpare, std::size_t n, in
 template <int nColumn, bool bReverse>
 bool SortUniqueByOrderKeys(TermView& view) {
   const EntryComparator cmp = ColumnComparator(nColumn, bReverse);
-  // Two arrays of keys, a few megabytes each for a large store: on huge pages
-  // they cost a few page faults instead of thousands.
-  std::vector<OrderKey> keys;
-  ReserveHugePages(keys, view.size());
-  keys.resize(view.size());
+  std::vector<OrderKey> keys(view.size());
   // Entries and texts are fetched a few rows ahead, so that their cache
-  // misses overlap; a large view in two halves at the same time.
+  // misses overlap.
   constexpr std::size_t kEntryAhead = 16, kTextAhead = 8;
-  auto makeKeys = [&view, &keys](std::size_t nBegin, std::size_t nEnd) {
-    for (std::size_t i = nBegin; i < nEnd; ++i) {
-      if (i + kEntryAhead < nEnd) __builtin_prefetch(view[i + kEntryAhead]);
-      if (i + kTextAhead < nEnd) __builtin_prefetch(view[i + kTextAhead]->GetText().data());
-      keys[i] = MakeOrderKey<nColumn, bReverse>(view[i]);
-    }
-  };
-  RunInTwoHalves(view.size(), makeKeys, view.size() >= kTwoThreadSortKeys);
+  const std::size_t n = view.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + kEntryAhead < n) PrefetchForRead(view[i + kEntryAhead]);
+    if (i + kTextAhead < n) PrefetchForRead(view[i + kTextAhead]->GetText().data());
+    keys[i] = MakeOrderKey<nColumn, bReverse>(view[i]);
+  }
   // Within a group of the radix sort all keys hold the same code units, so
   // their words order them as the column does until they are equal.
   auto less = [cmp](const OrderKey& a, const OrderKey& b) {
-    if (a.k0 != b.k0) return a.k0 < b.k0;
-    if (a.k1 != b.k1) return a.k1 < b.k1;
-    if (a.k2 != b.k2) return a.k2 < b.k2;
+    if (a.nKey0 != b.nKey0) return a.nKey0 < b.nKey0;
+    if (a.nKey1 != b.nKey1) return a.nKey1 < b.nKey1;
+    if (a.nKey2 != b.nKey2) return a.nKey2 < b.nKey2;
     return cmp(a.pEntry, b.pEntry) < 0;
   };
-  std::vector<OrderKey> spare;
-  ReserveHugePages(spare, keys.size());
-  spare.resize(keys.size());
+  std::vector<OrderKey> spare(keys.size());
   bool bTie = false;
-  RadixSort<bReverse>(keys.data(), spare.data(), false, keys.size(), 0, kFirstRefill<nColumn>, less, &bTie, true);
+  RadixSort<bReverse>(keys.data(), spare.data(), false, keys.size(), 0, kFirstRefill<nColumn>, less, &bTie);
   if (bTie) return false;
   for (std::size_t i = 0; i < keys.size(); ++i) view[i] = keys[i].pEntry;
   return true;

@@ -25,9 +25,7 @@ using EntryComparator = int (*)(const CTermEntry*, const CTermEntry*);
 // the base order, or its exact reverse. nullptr for any other column.
 EntryComparator ColumnComparator(int nColumn, bool bReverse);
 
-// Sorts a view in place (unstable) by a comparator. A view of
-// kTwoThreadSortKeys entries or more is sorted on two threads.
-inline constexpr std::size_t kTwoThreadSortKeys = 16384;
+// Sorts a view in place (unstable) by a comparator.
 void SortView(TermView& view, EntryComparator cmp);
 
 }  // namespace lexorin

@@ -34,7 +34,7 @@ void AddKeyness(TermTable& table, const TermStore& target, const std::vector<Key
   for (TermRow& row : table.lstRows) row.keyness = scores[static_cast<std::size_t>(row.pEntry - target.data())];
 }
 
-void MarkKnown(TermTable& table, const KnownTerms& known) {
+void MarkKnown(TermTable& table, const CKnownTerms& known) {
   table.bKnown = true;
   for (TermRow& row : table.lstRows) row.bKnown = known.Contains(row.pEntry->GetText());
 }

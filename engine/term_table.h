@@ -43,6 +43,6 @@ TermTable CorpusTable(const CCorpusStore& corpus, const TermView& view);
 void AddKeyness(TermTable& table, const TermStore& target, const std::vector<KeynessScore>& scores);
 
 // Adds the known column: whether each row's term is known.
-void MarkKnown(TermTable& table, const KnownTerms& known);
+void MarkKnown(TermTable& table, const CKnownTerms& known);
 
 }  // namespace lexorin

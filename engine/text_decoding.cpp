@@ -4,14 +4,13 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <future>
 #include <memory>
 #include <optional>
-#include <system_error>
 
 #include "encoding_detection.h"
 #include "legacy_decoding.h"
 #include "platform/file_reading.h"
+#include "platform/threads.h"
 #include "stream_decoder.h"
 #include "utf16_decoding.h"
 #include "utf8_text.h"
@@ -225,14 +224,8 @@ class TextReader {
       bSecondRead = half.FillFirstBlock() && half.DecodeAll(*pSecond, 0, second, &secondOutcome.nBad);
       secondOutcome.nReplaced = pSecond->Replaced();
     };
-    std::future<void> secondDone;
-    try {
-      secondDone = std::async(std::launch::async, decodeSecond);
-    } catch (const std::system_error&) {
-      decodeSecond();  // no thread to be had: one half after the other
-    }
-    const bool bRead = DecodeAll(*pDecoder, nSkip, text, &pOutcome->nBad, nCut);
-    if (secondDone.valid()) secondDone.get();
+    bool bRead = false;
+    RunSideBySide([&] { bRead = DecodeAll(*pDecoder, nSkip, text, &pOutcome->nBad, nCut); }, decodeSecond);
     pOutcome->nReplaced = pDecoder->Replaced() + secondOutcome.nReplaced;
     if (!bRead || pOutcome->nBad) return bRead;
     if (!bSecondRead) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: first the
-# release build (with the package check), then the whole suite again built
-# with clang under AddressSanitizer and UndefinedBehaviorSanitizer (with the
-# fuzz targets on libFuzzer), then a short run of every fuzz target.
+# release build (with the package check), then the whole suite again with
+# the platform files' standard-library fallbacks (LEXORIN_PORTABLE), then
+# again built with clang under AddressSanitizer and UndefinedBehaviorSanitizer
+# (with the fuzz targets on libFuzzer), then a short run of every fuzz target.
 #
 # LEXORIN_FUZZ_SECONDS sets the fuzzing time per target (default 60; 0 skips
 # the fuzzing runs).
@@ -23,6 +24,11 @@ echo "== release build"
 scripts/configure.sh build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
 run_tests build
+
+echo "== portable build"
+scripts/configure.sh build-portable -DCMAKE_BUILD_TYPE=Release -DLEXORIN_PORTABLE=ON -DLEXORIN_BUILD_BENCH=OFF
+cmake --build build-portable -j"$jobs"
+run_tests build-portable
 
 echo "== sanitizer build"
 scripts/configure.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

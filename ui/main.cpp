@@ -1,8 +1,6 @@
-#include "huge_pages.h"
 #include "main_app.h"
 
 int main(int argc, char** argv) {
-  lexorin::UseHugePageHeap();
   lexorin::ui::CMainApp theApp(argc, argv);
   theApp.InitInstance();
   return 0;

@@ -55,17 +55,17 @@ TEST(CliOutput, TsvNamesKindsAndEscapesTabs) {
   EXPECT_EQ(cli::FormatTsv(entries), expected);
 }
 
-// A long list is formatted in two halves at the same time: the lines, in
-// order, of each entry on its own.
+// A long list, written into room reserved ahead and grown as lines come,
+// is the lines, in order, of each entry on its own.
 TEST(CliOutput, LongTsvListsAreTheLinesOfTheirEntries) {
   std::vector<CTermEntry> store;
-  for (int i = 0; i < static_cast<int>(cli::kTwoThreadFormatEntries) * 2 + 7; ++i) {
+  for (int i = 0; i < 40'007; ++i) {
     std::u16string text(1 + i % 9, static_cast<char16_t>(u'ア' + i % 50));
     if (i % 1000 == 0) text += u"\t";
     store.push_back(MakeEntry(text + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)), i % 14,
                               std::vector<int>(1 + i % 3, i)));
   }
-  for (const std::size_t nCount : {cli::kTwoThreadFormatEntries - 1, store.size()}) {
+  for (const std::size_t nCount : {std::size_t{16383}, store.size()}) {
     std::vector<const CTermEntry*> entries;
     std::string expected;
     for (std::size_t i = 0; i < nCount; ++i) {

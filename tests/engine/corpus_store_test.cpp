@@ -98,7 +98,7 @@ TEST(Corpus, MergesDocumentsByTermInDocumentOrder) {
   options.bKeyPhrase = 0;  // no phrases: the terms below stand alone
   options.nDetail = CorpusDetail::kPositions;
   CCorpusStore corpus;
-  CorpusMerger merger(corpus, options);
+  CCorpusMerger merger(corpus, options);
   for (std::uint32_t i = 0; i < docs.size(); ++i) merger.Add(i, Document(docs[i], options));
   EXPECT_TRUE(merger.Finish());
 
@@ -128,7 +128,7 @@ TEST(Corpus, AnyArrivalOrderAndAnyThreadsGiveTheSameCorpus) {
   // In order, on this thread.
   CCorpusStore inOrder;
   {
-    CorpusMerger merger(inOrder, options);
+    CCorpusMerger merger(inOrder, options);
     for (std::uint32_t i = 0; i < docs.size(); ++i) {
       if (std::count(skipped.begin(), skipped.end(), i)) merger.Skip(i);
       else merger.Add(i, Document(docs[i], options));
@@ -140,7 +140,7 @@ TEST(Corpus, AnyArrivalOrderAndAnyThreadsGiveTheSameCorpus) {
     for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
     std::shuffle(order.begin(), order.end(), rng);
     CCorpusStore corpus;
-    CorpusMerger merger(corpus, options);
+    CCorpusMerger merger(corpus, options);
     std::atomic<std::size_t> nNext{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
@@ -167,7 +167,7 @@ TEST(Corpus, ContextIsTheFirstOccurrencesLineInTheFirstDocument) {
   options.bKeyPhrase = 0;
   options.bKeepContext = true;
   CCorpusStore corpus;
-  CorpusMerger merger(corpus, options);
+  CCorpusMerger merger(corpus, options);
   for (std::uint32_t i = 0; i < docs.size(); ++i) merger.Add(i, Document(docs[i], options));
   ASSERT_EQ(corpus.m_lstContext.size(), corpus.m_lstTerms.size());
   bool bFound = false;
@@ -185,7 +185,7 @@ TEST(Corpus, KeepsBlanksWhenNotFolding) {
   CorpusOptions options;
   options.bFoldBlanks = false;
   CCorpusStore corpus;
-  CorpusMerger merger(corpus, options);
+  CCorpusMerger merger(corpus, options);
   merger.Add(0, Document(u"パッケージ\tを入れる。パッケージの管理。", options));
   std::vector<std::u16string> texts;
   for (const CTermEntry& e : corpus.m_lstTerms) texts.push_back(e.GetText());
@@ -196,7 +196,7 @@ TEST(Corpus, KeepsBlanksWhenNotFolding) {
 
 TEST(Corpus, RefusesANumberTwiceAndATotalPastInt32) {
   CCorpusStore corpus;
-  CorpusMerger merger(corpus, CorpusOptions{});
+  CCorpusMerger merger(corpus, CorpusOptions{});
   const auto doc = [](int nFreq) {
     CorpusDocument d;
     d.lstTerms.emplace_back().SetText(u"用語");

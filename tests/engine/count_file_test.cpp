@@ -119,7 +119,7 @@ TermCounts CountDocuments(const std::vector<std::u16string>& docs, int bKeyPhras
   CorpusOptions options;
   options.bKeyPhrase = bKeyPhrase;
   CCorpusStore corpus;
-  CorpusMerger merger(corpus, options);
+  CCorpusMerger merger(corpus, options);
   for (std::uint32_t i = 0; i < docs.size(); ++i) {
     CTermEngine engine;
     engine.SetText(docs[i]);

@@ -64,6 +64,16 @@ const std::u16string kBreakUnits = u"\n\r\f\v\x01\x1F\x7F\x85\x9F\u2028\u2029";
 
 bool MayBreakLine(char16_t u) { return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029; }
 
+// Each rule's part of the one-pass verdicts.
+std::optional<bool> AlnumRuleMatchesFast(std::u16string_view strText) {
+  const std::optional<BuiltInRuleMatches> both = BuiltInRulesMatchFast(strText);
+  return both ? std::optional<bool>(both->bAlnum) : std::nullopt;
+}
+std::optional<bool> HiraganaRuleMatchesFast(std::u16string_view strText) {
+  const std::optional<BuiltInRuleMatches> both = BuiltInRulesMatchFast(strText);
+  return both ? std::optional<bool>(both->bHiragana) : std::nullopt;
+}
+
 // Random texts of 0 to 12 units, half from the set, half from around it; a
 // tenth of them also draw from the separators.
 TEST(ExclusionPrecheck, AgreesWithBoostOnRandomTexts) {
@@ -86,14 +96,6 @@ TEST(ExclusionPrecheck, AgreesWithBoostOnRandomTexts) {
       text += bBreaks && p < 15 ? pick(kBreakUnits) : p < 55 ? pick(kSet) : pick(kOtherUnits);
     }
     const bool bCovered = std::none_of(text.begin(), text.end(), MayBreakLine);
-    // The one-pass form of both says what each one says.
-    const std::optional<BuiltInRuleMatches> both = BuiltInRulesMatchFast(text);
-    const std::optional<bool> alnum = AlnumRuleMatchesFast(text), hiragana = HiraganaRuleMatchesFast(text);
-    if (both.has_value() != alnum.has_value() || both.has_value() != hiragana.has_value() ||
-        (both && (both->bAlnum != *alnum || both->bHiragana != *hiragana))) {
-      ++nFailures;
-      ADD_FAILURE() << "one-pass verdicts differ:" << Hex(text);
-    }
     for (const auto& [fast, re] : {std::pair{AlnumRuleMatchesFast(text), &reAlnum},
                                    std::pair{HiraganaRuleMatchesFast(text), &reHiragana}}) {
       const char* pszRule = re == &reAlnum ? "alnum" : "hiragana";
@@ -215,9 +217,9 @@ TEST(ExclusionPrecheck, ApplyExclusionsMatchesTheSearchingHelpers) {
     }
 }
 
-// A large store's verdicts, found in store order on the first pass: the same
-// entries shown as by searching, shown in the view's order, with the
-// built-in rules and with assigned ones, and again from the kept verdicts.
+// A large store's verdicts, found on the first pass and kept with the
+// entries: the same entries shown as by searching, in the view's order, with
+// the built-in rules and with assigned ones, and again from the kept verdicts.
 TEST(ExclusionPrecheck, LargeStoreVerdictsMatchTheSearchingHelpers) {
   const std::u16string kUnits = AlnumSetUnits() + kOtherUnits + u"\n";
   std::mt19937 rng(7);
@@ -246,8 +248,8 @@ TEST(ExclusionPrecheck, LargeStoreVerdictsMatchTheSearchingHelpers) {
   }
 }
 
-// Analyze finds the verdicts as it makes the entries, for the built-in
-// patterns only: rules assigned before or after the analysis are searched.
+// Analyze finds the built-in patterns' verdicts as it makes the entries;
+// rules assigned before or after the analysis are searched.
 TEST(ExclusionPrecheck, VerdictsFromTheAnalysisFollowTheRules) {
   std::u16string text;
   std::mt19937 rng(11);
@@ -283,7 +285,7 @@ TEST(ExclusionPrecheck, AssignedRegexesAreSearched) {
   engine.ApplyExclusions();
   EXPECT_EQ(Shown(engine), (std::vector<std::u16string>{u"ABC字", u"あ字", u"漢字"}));
   EXPECT_EQ(Shown(engine), ShownBySearch(engine));
-  // The export marks the same entries, on a fresh engine with no verdicts kept.
+  // The export marks the same entries, on a fresh engine with no verdicts found yet.
   CTermEngine fresh;
   FillStore(fresh, {u"ABC字", u"字漢"});
   fresh.m_strSource = fresh.m_strWork = u"ABC字";

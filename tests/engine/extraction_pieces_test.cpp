@@ -1,5 +1,5 @@
 // The analysis as it runs (candidates viewing the source, segment by
-// segment, in pieces on several threads) against a slow reference that
+// segment, in pieces on several threads) against the slow reference that
 // builds the whole store of entries and runs each step over all of it.
 #include <gtest/gtest.h>
 
@@ -10,49 +10,15 @@
 #include <thread>
 #include <vector>
 
-#include "exclusion_precheck.h"
 #include "extraction.h"
-#include "join_passes.h"
+#include "reference_analysis.h"
 #include "store_rows.h"
 #include "term_engine.h"
-#include "term_merge.h"
 
 namespace lexorin {
 namespace {
 
 using testing::Term;
-
-// One entry per run that is not blank; the first blank after a run ends
-// its text; a delimiter run is one LF; お or ご before a kanji run moves onto it.
-TermStore ReferenceRunSplit(std::u16string_view text) {
-  TermStore store;
-  std::size_t nStart = 0;
-  while (nStart < text.size()) {
-    const int nClass = ClassOf(text[nStart]);
-    std::size_t nEnd = nStart;
-    while (nEnd < text.size() && ClassOf(text[nEnd]) == nClass) ++nEnd;
-    if (nClass != CC_BLANK) {
-      CTermEntry entry;
-      entry.SetKind(nClass);
-      entry.SetFreq(1);
-      std::size_t nPos = nStart;
-      if (nClass == CC_DELIM) {
-        entry.SetText(u"\n");
-      } else {
-        if (nClass == CC_KANJI && nStart > 0 && (text[nStart - 1] == u'お' || text[nStart - 1] == u'ご')) {
-          store.back().GetText().pop_back();
-          --nPos;
-        }
-        const bool bBlankAfter = nEnd < text.size() && ClassOf(text[nEnd]) == CC_BLANK;
-        entry.SetText(text.substr(nPos, nEnd - nPos + (bBlankAfter ? 1 : 0)));
-      }
-      entry.SetOccurrence(TermOccurrence{static_cast<std::int32_t>(nPos)});
-      store.push_back(std::move(entry));
-    }
-    nStart = nEnd;
-  }
-  return store;
-}
 
 std::vector<Term> TermsOf(const TermStore& store) {
   std::vector<Term> out;
@@ -66,20 +32,7 @@ std::vector<Term> TermsOf(const TermStore& store) {
 }
 
 std::vector<Term> ReferenceAnalysis(std::u16string_view text, int bKeyPhrase) {
-  CTermEngine engine;  // for its trimming calls
-  TermStore store = ReferenceRunSplit(text);
-  JoinAlphanumeric(store, bKeyPhrase);
-  JoinDemonstrative(store, bKeyPhrase);
-  JoinCompound(store, bKeyPhrase);
-  JoinKeyPhrase(store, bKeyPhrase);
-  for (CTermEntry& entry : store) {
-    while (engine.TrimSuffix(&entry)) {
-    }
-    while (engine.TrimPrefix(&entry)) {
-    }
-  }
-  MergeDuplicates(store);
-  return TermsOf(store);
+  return TermsOf(reference::Analyze(text, bKeyPhrase));
 }
 
 // Random text over units that every rule reacts to, with blank runs of one
@@ -117,7 +70,6 @@ TEST(ExtractTerms, SameAsTheWholeStoreReference) {
 // a delimiter run ends.
 TEST(ExtractTerms, AnyCutIntoPiecesGivesTheSameStore) {
   std::mt19937 rng(77);
-  int nMatches = 0, nOthers = 0;  // entries some rule excludes, and the rest
   for (int iter = 0; iter < 20; ++iter) {
     const std::u16string text = RandomText(rng, 2000 + rng() % 20000);
     for (int bKeyPhrase : {0, 1}) {
@@ -135,26 +87,13 @@ TEST(ExtractTerms, AnyCutIntoPiecesGivesTheSameStore) {
         // Small steps: threads done first take parts off the others' pieces.
         for (std::size_t nStep : {std::size_t{1}, std::size_t{300}}) {
           TermStore pieces;
-          ExtractTerms(text, bKeyPhrase, nParts, 1, pieces, nullptr, nStep);
+          ExtractTerms(text, bKeyPhrase, nParts, 1, pieces, nStep);
           ASSERT_EQ(TermsOf(pieces), expected) << nParts << " pieces in steps of " << nStep << ", iteration " << iter
                                                << ", key-phrase mode " << bKeyPhrase;
-        }
-        // The same store with the rule verdicts kept beside it, one per entry.
-        TermStore withVerdicts;
-        std::vector<std::uint8_t> verdicts;
-        ExtractTerms(text, bKeyPhrase, nParts, 700, withVerdicts, &verdicts, 100);
-        ASSERT_EQ(TermsOf(withVerdicts), expected);
-        ASSERT_EQ(verdicts.size(), withVerdicts.size());
-        for (std::size_t i = 0; i < verdicts.size(); ++i) {
-          ASSERT_EQ(verdicts[i], BuiltInRuleVerdicts(withVerdicts[i].GetText())) << i << " of " << nParts << " pieces";
-          nMatches += (verdicts[i] & (MatchBit(RULE_ALNUM) | MatchBit(RULE_HIRAGANA))) != 0;
-          nOthers += (verdicts[i] & (MatchBit(RULE_ALNUM) | MatchBit(RULE_HIRAGANA))) == 0;
         }
       }
     }
   }
-  EXPECT_GT(nMatches, 100);
-  EXPECT_GT(nOthers, 100);
 }
 
 TEST(ExtractTerms, PieceCountFollowsLengthAndProcessors) {

@@ -101,7 +101,7 @@ TEST(CsvWriter, ReadsBackAsTheTable) {
   reference.nSize = 100;
   reference.lstTerms = {{u"形態素解析", 12, 1, 1}};
   AddKeyness(table, doc.folded, ScoreKeyness(doc.folded, reference));
-  KnownTerms known;
+  CKnownTerms known;
   known.Add(u"辞書");
   MarkKnown(table, known);
   ASSERT_GE(table.lstRows.size(), 3u);
@@ -135,7 +135,7 @@ TEST(CsvWriter, ReadsBackAsTheTable) {
   EXPECT_TRUE(csv.ends_with("\"R&D, \"\"部門\"\"\",,9,0,7,-1.50,0.25,1,\"行1\r\n行2, \"\"x\"\"\"\r\n"));
 
   // The known-terms reader takes the first column back.
-  KnownTerms fromCsv;
+  CKnownTerms fromCsv;
   ASSERT_TRUE(ParseKnownTerms(*DecodeUtf8(csv, nullptr), KnownTermsFormat::kCsv, &fromCsv, &error)) << error;
   for (const TermRow& row : table.lstRows) EXPECT_TRUE(fromCsv.Contains(row.pEntry->GetText()));
 }
@@ -144,7 +144,7 @@ TEST(TbxWriter, OneTermEntryPerRowWithContextAndNotes) {
   CorpusOptions options;
   options.bKeepContext = true;
   CCorpusStore corpus;
-  CorpusMerger merger(corpus, options);
+  CCorpusMerger merger(corpus, options);
   const std::u16string docs[] = {std::u16string(kText), u"形態素解析の本。"};
   for (std::uint32_t i = 0; i < 2; ++i) {
     CTermEngine engine;

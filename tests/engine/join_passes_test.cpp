@@ -1,16 +1,15 @@
-// The joining passes on hand-built stores: each pass on its own, in the
-// mode(s) where it differs, and the chained walk against the passes run one
-// after another.
+// The joining rules, each pass on its own over hand-built stores in the
+// mode(s) where it differs (through the plain reference walk), and the
+// engine's walk over a batch, all passes at once, against that reference.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "join_passes.h"
-#include "term_merge.h"
+#include "reference_analysis.h"
 #include "store_rows.h"
 
 namespace lexorin {
@@ -21,6 +20,10 @@ using testing::Row;
 using testing::RowsOf;
 
 using Pass = void (*)(TermStore&, int);
+using reference::JoinAlphanumeric;
+using reference::JoinCompound;
+using reference::JoinDemonstrative;
+using reference::JoinKeyPhrase;
 
 struct PassCase {
   const char* name;
@@ -197,66 +200,17 @@ std::vector<Row> RandomRows(std::mt19937& rng, int nRows) {
   return rows;
 }
 
-// The rows after the four passes, each run on its own over a store.
+// The rows after the four passes, run one after another.
 std::vector<Row> PassesOneAfterAnother(const std::vector<Row>& rows, int bKeyPhrase) {
   TermStore store = MakeStore(rows);
-  JoinAlphanumeric(store, bKeyPhrase);
-  JoinDemonstrative(store, bKeyPhrase);
-  JoinCompound(store, bKeyPhrase);
-  JoinKeyPhrase(store, bKeyPhrase);
+  reference::JoinAll(store, bKeyPhrase);
   return RowsOf(store);
-}
-
-TEST(JoinCandidates, SameAsThePassesOneAfterAnother) {
-  std::mt19937 rng(42);
-  for (int iter = 0; iter < 3000; ++iter) {
-    const std::vector<Row> rows = RandomRows(rng, static_cast<int>(rng() % 12));
-    for (int bKeyPhrase : {0, 1}) {
-      const std::vector<Row> stepwise = PassesOneAfterAnother(rows, bKeyPhrase);
-      TermStore chained = MakeStore(rows);
-      std::vector<Row> settled;
-      JoinCandidates(chained, bKeyPhrase, [&settled](CTermEntry& e) {
-        settled.push_back({e.GetText(), e.GetKind(), e.m_arrOccur[0].nPos});
-      });
-      ASSERT_EQ(RowsOf(chained), stepwise) << "iteration " << iter << ", mode " << bKeyPhrase;
-      ASSERT_EQ(settled, stepwise) << "iteration " << iter << ", mode " << bKeyPhrase;
-    }
-  }
-}
-
-// What lets the walk over a batch pass unjoined kinds by: every rule leaves
-// an entry of such a kind apart from every entry on either side, whatever
-// the texts.
-TEST(JoinCandidates, UnjoinedKindsJoinNothing) {
-  std::mt19937 rng(99);
-  const TermStore entries = MakeStore(RandomRows(rng, 600));
-  const std::function<int(const JoinSide&, const JoinSide&)> rules[] = {
-      AlphanumericJoinKind, DemonstrativeJoinKind, KeyPhraseJoinKind,
-      [](const JoinSide& a, const JoinSide& b) { return CompoundJoinKind(a, b, false); },
-      [](const JoinSide& a, const JoinSide& b) { return CompoundJoinKind(a, b, true); }};
-  unsigned nKindsSeen = 0;
-  for (const CTermEntry& side : entries) {
-    if (!HasKind(kUnjoinedKinds, side.GetKind())) continue;
-    nKindsSeen |= 1u << side.GetKind();
-    for (const CTermEntry& entry : entries)
-      for (std::size_t r = 0; r < std::size(rules); ++r) {
-        ASSERT_EQ(rules[r](side, entry), kNoJoin) << "rule " << r << ", kind " << side.GetKind() << " then " << entry.GetKind();
-        ASSERT_EQ(rules[r](entry, side), kNoJoin) << "rule " << r << ", kind " << entry.GetKind() << " then " << side.GetKind();
-      }
-  }
-  EXPECT_EQ(nKindsSeen, kUnjoinedKinds);
 }
 
 // The chained walk over a batch of candidates that view a source text, laid
 // out with a blank between rows or with none (joins then make buffers or
-// longer views): the store's result without its separators (delimiters and
-// other characters), which the walk over a batch leaves out and the merge
-// would drop.
-TEST(JoinCandidates, BatchGivesTheStoreResultWithoutSeparators) {
-  // The merge drops a delimiter candidate (its text is one LF) and any run
-  // of other characters.
-  EXPECT_TRUE(IsDroppedCandidate(CC_DELIM, 1, 1));
-  for (std::size_t nLength : {1, 2, 40}) EXPECT_TRUE(IsDroppedCandidate(CC_OTHER, nLength, 1));
+// longer views): the reference's result, candidate for candidate.
+TEST(JoinCandidates, BatchGivesThePassesOneAfterAnother) {
   std::mt19937 rng(4343);
   for (int iter = 0; iter < 3000; ++iter) {
     const std::vector<Row> spaced = RandomRows(rng, static_cast<int>(rng() % 12));
@@ -269,19 +223,18 @@ TEST(JoinCandidates, BatchGivesTheStoreResultWithoutSeparators) {
         source += row.text;
       }
       for (int bKeyPhrase : {0, 1}) {
-        std::vector<Row> expected;
-        for (const Row& row : PassesOneAfterAnother(rows, bKeyPhrase))
-          if (row.kind != CC_DELIM && row.kind != CC_OTHER) expected.push_back(row);
-
-        CandidateBatch batch;
+        const std::vector<Row> expected = PassesOneAfterAnother(rows, bKeyPhrase);
+        CCandidateBatch batch;
+        Candidate* pRoom = batch.Room(rows.size());
         for (const Row& row : rows) {
-          Candidate c;
+          Candidate& c = *pRoom++;
           c.pText = source.data() + row.pos;
           c.nLength = static_cast<std::uint32_t>(row.text.size());
           c.nPos = row.pos;
           c.nKind = row.kind;
-          batch.push_back(c);
+          c.nBuffer = Candidate::kInSource;
         }
+        batch.Commit(rows.size());
         std::vector<Row> settled;
         JoinCandidates(batch, bKeyPhrase, [&settled](Candidate& c) {
           settled.push_back({std::u16string(c.GetText()), c.GetKind(), c.nPos});
@@ -291,54 +244,6 @@ TEST(JoinCandidates, BatchGivesTheStoreResultWithoutSeparators) {
           left.push_back({std::u16string(batch[i].GetText()), batch[i].GetKind(), batch[i].nPos});
         ASSERT_EQ(settled, expected) << "iteration " << iter << ", adjacent " << bAdjacent << ", mode " << bKeyPhrase;
         ASSERT_EQ(left, expected) << "iteration " << iter << ", adjacent " << bAdjacent << ", mode " << bKeyPhrase;
-      }
-    }
-  }
-}
-
-// The same walks written the slow, plain way: erase A from the middle of a
-// vector after each join.
-std::vector<Row> PlainWalk(std::vector<Row> rows, const std::function<int(const CTermEntry&, const CTermEntry&)>& rule,
-                           bool bReexamine) {
-  TermStore store = MakeStore(rows);
-  std::size_t i = 0;
-  while (i + 1 < store.size()) {
-    const int nKind = rule(store[i], store[i + 1]);
-    if (nKind == kNoJoin) {
-      ++i;
-      continue;
-    }
-    store[i + 1].SetText(store[i].GetText() + store[i + 1].GetText());
-    store[i + 1].SetKind(nKind);
-    store[i + 1].SetOccurrence(store[i].m_arrOccur[0]);
-    store.erase(store.begin() + static_cast<std::ptrdiff_t>(i));
-    if (!bReexamine) ++i;
-  }
-  return RowsOf(store);
-}
-
-TEST(JoinPasses, SameAsAPlainWalk) {
-  std::mt19937 rng(4242);
-  for (int iter = 0; iter < 2000; ++iter) {
-    const std::vector<Row> rows = RandomRows(rng, static_cast<int>(rng() % 12));
-    for (int bKeyPhrase : {0, 1}) {
-      auto compound = [bKeyPhrase](const CTermEntry& a, const CTermEntry& b) { return CompoundJoinKind(a, b, bKeyPhrase); };
-      const struct {
-        Pass pass;
-        std::function<int(const CTermEntry&, const CTermEntry&)> rule;
-        bool bReexamine;
-        bool bKeyPhraseOnly;
-      } walks[] = {
-          {JoinAlphanumeric, AlphanumericJoinKind, true, false},
-          {JoinDemonstrative, DemonstrativeJoinKind, true, true},
-          {JoinCompound, compound, true, false},
-          {JoinKeyPhrase, KeyPhraseJoinKind, false, true},
-      };
-      for (const auto& w : walks) {
-        TermStore store = MakeStore(rows);
-        w.pass(store, bKeyPhrase);
-        const std::vector<Row> expected = (w.bKeyPhraseOnly && !bKeyPhrase) ? rows : PlainWalk(rows, w.rule, w.bReexamine);
-        ASSERT_EQ(RowsOf(store), expected) << "iteration " << iter << ", mode " << bKeyPhrase;
       }
     }
   }

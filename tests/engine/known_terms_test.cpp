@@ -55,7 +55,7 @@ TEST(CsvReader, MalformedQuotingNamesTheLine) {
   }
 }
 
-TEST(KnownTerms, FormatByNameAndContent) {
+TEST(CKnownTerms, FormatByNameAndContent) {
   const struct {
     const char* name;
     std::u16string_view text;
@@ -73,14 +73,14 @@ TEST(KnownTerms, FormatByNameAndContent) {
   for (const auto& c : cases) EXPECT_EQ(KnownTermsFormatOf(c.name, c.text), c.format) << c.name;
 }
 
-std::vector<bool> Lookups(const KnownTerms& known, std::initializer_list<std::u16string_view> terms) {
+std::vector<bool> Lookups(const CKnownTerms& known, std::initializer_list<std::u16string_view> terms) {
   std::vector<bool> out;
   for (std::u16string_view t : terms) out.push_back(known.Contains(t));
   return out;
 }
 
-TEST(KnownTerms, LinesAndFirstColumnsFoldedByBlanks) {
-  KnownTerms known;
+TEST(CKnownTerms, LinesAndFirstColumnsFoldedByBlanks) {
+  CKnownTerms known;
   std::string error;
   ASSERT_TRUE(ParseKnownTerms(u"設定 \r\n\n\u3000パッケージ\tpackage\tnote\n \t\n管理", KnownTermsFormat::kLines,
                               &known, &error));
@@ -89,8 +89,8 @@ TEST(KnownTerms, LinesAndFirstColumnsFoldedByBlanks) {
             (std::vector<bool>{true, true, true, true, false, false}));
 }
 
-TEST(KnownTerms, FirstFieldOfCsv) {
-  KnownTerms known;
+TEST(CKnownTerms, FirstFieldOfCsv) {
+  CKnownTerms known;
   std::string error;
   ASSERT_TRUE(ParseKnownTerms(u"term,target\r\n\"形態素,解析\",x\r\n\"データ \"\"A\"\"\",y\r\n",
                               KnownTermsFormat::kCsv, &known, &error));
@@ -103,7 +103,7 @@ TEST(KnownTerms, FirstFieldOfCsv) {
 
 // A bilingual TBX-Basic termbase: the Japanese terms only, nested markup
 // and entities read; a term with no language around it kept.
-TEST(KnownTerms, JapaneseTermsOfTbx) {
+TEST(CKnownTerms, JapaneseTermsOfTbx) {
   const std::u16string tbx = uR"(<?xml version="1.0" encoding="Shift_JIS"?>
 <!DOCTYPE martif SYSTEM "TBXBasiccoreStructV02.dtd">
 <martif type="TBX-Basic-V1" xml:lang="en">
@@ -135,14 +135,14 @@ TEST(KnownTerms, JapaneseTermsOfTbx) {
 }
 
 // Any encoding the reading layer reads: a Shift_JIS list, told from its bytes.
-TEST(KnownTerms, ReadsAFileInItsEncoding) {
+TEST(CKnownTerms, ReadsAFileInItsEncoding) {
   const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "known_terms_sjis.txt";
   {
     // 形態素解析 / 辞書 in Shift_JIS, CR LF line ends.
     std::ofstream out(path, std::ios::binary);
     out << "\x8c\x60\x91\xd4\x91\x66\x89\xf0\x90\xcd\r\n\x8e\xab\x8f\x91\r\n";
   }
-  KnownTerms known;
+  CKnownTerms known;
   TextReadReport report;
   std::string error;
   ASSERT_TRUE(ReadKnownTerms(path, TextReadOptions{}, &known, &report, &error)) << error;

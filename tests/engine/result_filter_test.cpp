@@ -190,7 +190,7 @@ TEST(ApplyExclusions, KeepsFilteredOrderAndFollowsTheSwitches) {
       {true, false, {u"カタカナ", u"画像3D", u"解析する", u"漢字"}},
       {false, true, {u"カタカナ", u"PC用", u"画像3D", u"ABC", u"漢字"}},
       {false, false, {u"カタカナ", u"PC用", u"画像3D", u"解析する", u"ABC", u"漢字"}},
-      {true, true, {u"カタカナ", u"画像3D", u"漢字"}},  // again, from the remembered verdicts
+      {true, true, {u"カタカナ", u"画像3D", u"漢字"}},  // again, from the verdicts kept
   };
   for (const Case& c : cases) {
     engine.m_bUseAlnumRule = c.alnum;
@@ -213,14 +213,19 @@ TEST(ApplyExclusions, EntriesOutsideTheStoreAreSearchedDirectly) {
   EXPECT_EQ(Texts(engine.m_arrDisplayed), (std::vector<std::u16string>{u"漢字", u"漢字語"}));
 }
 
-// Remembered verdicts must not outlive the store they were made for.
-TEST(ApplyExclusions, NewAnalysisOrStoreGivesFreshVerdicts) {
-  CTermEngine engine;
-  engine.SetText(u"漢字です。ABCです。");
+// Analyses a text in keyword mode and rebuilds both views with no bounds.
+void AnalyseAndRefresh(CTermEngine& engine, std::u16string_view text) {
+  engine.SetText(text);
   engine.Analyze(0);
   engine.m_nLengthMode = BOUND_NONE;
   engine.ApplyFilter(MATCH_PARTIAL);
   engine.ApplyExclusions();
+}
+
+// Verdicts kept with entries must not outlive them.
+TEST(ApplyExclusions, NewAnalysisOrStoreGivesFreshVerdicts) {
+  CTermEngine engine;
+  AnalyseAndRefresh(engine, u"漢字です。ABCです。");
   EXPECT_EQ(Texts(engine.m_arrDisplayed), std::vector<std::u16string>{u"漢字"});
 
   engine.SetText(u"ABCです。漢字です。");  // same number of entries, other order
@@ -240,6 +245,29 @@ TEST(ApplyExclusions, NewAnalysisOrStoreGivesFreshVerdicts) {
   engine.m_arrFiltered = {&engine.m_lstTerms[0], &engine.m_lstTerms[1], &engine.m_lstTerms[2]};
   engine.ApplyExclusions();
   EXPECT_EQ(Texts(engine.m_arrDisplayed), std::vector<std::u16string>{u"漢字"});
+}
+
+// Store entries stay the caller's to change (the views only read them):
+// after a change, the next refresh, or ApplyExclusions alone, decides on the
+// text as it is then, and so does the export.
+TEST(ApplyExclusions, ChangedTermsGetTheirNewVerdict) {
+  CTermEngine engine;
+  AnalyseAndRefresh(engine, u"形態素解析、ABC、専門用語、する");
+  ASSERT_EQ(Texts(engine.m_arrDisplayed), (std::vector<std::u16string>{u"形態素解析", u"専門用語"}));
+  ASSERT_EQ(engine.m_lstTerms[1].GetText(), u"ABC");
+
+  // Set anew, then refreshed as a filter change does.
+  engine.m_lstTerms[0].SetText(u"ABC形態素");
+  engine.ApplyFilter(MATCH_PARTIAL);
+  engine.ApplyExclusions();
+  EXPECT_EQ(Texts(engine.m_arrDisplayed), std::vector<std::u16string>{u"専門用語"});
+  // Changed in place, then the displayed view alone, as a column sort does.
+  engine.m_lstTerms[1].GetText() = u"解析";
+  engine.ApplyExclusions();
+  EXPECT_EQ(Texts(engine.m_arrDisplayed), (std::vector<std::u16string>{u"解析", u"専門用語"}));
+  engine.m_lstTerms[2].GetText().insert(0, u"それ");
+  const std::u16string strExport = engine.BuildExportText(true);
+  EXPECT_NE(strExport.find(u"\n\u00D7\tそれ専門用語\t"), std::u16string::npos);
 }
 
 }  // namespace

@@ -17,25 +17,25 @@ namespace {
 
 std::map<std::size_t, int> RowsByLength(std::span<const AffixRule> rules) {
   std::map<std::size_t, int> counts;
-  for (const AffixRule& r : rules) ++counts[r.affix.size()];
+  for (const AffixRule& r : rules) ++counts[r.strAffix.size()];
   return counts;
 }
 
 std::set<std::u16string_view> AffixesWhere(std::span<const AffixRule> rules, auto pred) {
   std::set<std::u16string_view> out;
   for (const AffixRule& r : rules)
-    if (pred(r)) out.insert(r.affix);
+    if (pred(r)) out.insert(r.strAffix);
   return out;
 }
 
 void ExpectWellFormed(std::span<const AffixRule> rules) {
   std::set<std::u16string_view> seen;
   for (const AffixRule& r : rules) {
-    EXPECT_TRUE(seen.insert(r.affix).second) << "listed twice, row of length " << r.affix.size();
-    EXPECT_GE(r.cut, 0);
-    EXPECT_LE(r.cut, static_cast<int>(r.affix.size()));
-    EXPECT_GE(r.affix.size(), 1u);
-    EXPECT_LE(r.affix.size(), 6u);
+    EXPECT_TRUE(seen.insert(r.strAffix).second) << "listed twice, row of length " << r.strAffix.size();
+    EXPECT_GE(r.nCut, 0);
+    EXPECT_LE(r.nCut, static_cast<int>(r.strAffix.size()));
+    EXPECT_GE(r.strAffix.size(), 1u);
+    EXPECT_LE(r.strAffix.size(), 6u);
   }
 }
 
@@ -44,7 +44,7 @@ TEST(EndingTable, RowCountsAndCuts) {
   EXPECT_EQ(RowsByLength(kEndingRules), (std::map<std::size_t, int>{{1, 20}, {2, 101}, {3, 86}, {4, 66}, {5, 7}, {6, 5}}));
   ExpectWellFormed(kEndingRules);
 
-  const auto shields = AffixesWhere(kEndingRules, [](const AffixRule& r) { return r.cut == 0; });
+  const auto shields = AffixesWhere(kEndingRules, [](const AffixRule& r) { return r.nCut == 0; });
   EXPECT_EQ(shields, (std::set<std::u16string_view>{
                          u"ろが",   u"こし",   u"さし",   u"すし",   u"つし",   u"るし",   u"んし",   u"いで",   u"こで",
                          u"とで",   u"りで",   u"ろで",   u"んで",   u"あと",   u"ごと",   u"ざと",   u"っと",   u"いに",
@@ -55,7 +55,7 @@ TEST(EndingTable, RowCountsAndCuts) {
 
   std::map<std::u16string_view, int> partial;
   for (const AffixRule& r : kEndingRules)
-    if (r.cut != 0 && r.cut != static_cast<int>(r.affix.size())) partial[r.affix] = r.cut;
+    if (r.nCut != 0 && r.nCut != static_cast<int>(r.strAffix.size())) partial[r.strAffix] = r.nCut;
   EXPECT_EQ(partial, (std::map<std::u16string_view, int>{{u"るか", 1}, {u"いんだ", 2}, {u"笑いながら", 3}}));
 }
 
@@ -63,10 +63,10 @@ TEST(BeginningTable, RowCountsAndCuts) {
   EXPECT_EQ(std::size(kBeginningRules), 130u);
   EXPECT_EQ(RowsByLength(kBeginningRules), (std::map<std::size_t, int>{{1, 7}, {2, 47}, {3, 53}, {4, 21}, {6, 2}}));
   ExpectWellFormed(kBeginningRules);
-  EXPECT_EQ(AffixesWhere(kBeginningRules, [](const AffixRule& r) { return r.cut == 0; }),
+  EXPECT_EQ(AffixesWhere(kBeginningRules, [](const AffixRule& r) { return r.nCut == 0; }),
             (std::set<std::u16string_view>{u"がた", u"でき", u"です", u"のう", u"はっ"}));
   EXPECT_TRUE(AffixesWhere(kBeginningRules, [](const AffixRule& r) {
-                return r.cut != 0 && r.cut != static_cast<int>(r.affix.size());
+                return r.nCut != 0 && r.nCut != static_cast<int>(r.strAffix.size());
               }).empty());
 }
 
@@ -76,7 +76,7 @@ TEST(AffixTables, KanjiUsed) {
   auto kanji = [](std::span<const AffixRule> rules) {
     std::set<char16_t> out;
     for (const AffixRule& r : rules)
-      for (char16_t u : r.affix)
+      for (char16_t u : r.strAffix)
         if (u >= 0x4E00 && u <= 0x9FFF) out.insert(u);
     return out;
   };
@@ -100,7 +100,7 @@ TEST(JoinCharSets, SizesAndNoRepeats) {
 }
 
 TEST(JoinCharSets, MembershipMatchesTheLists) {
-  const CodeUnitSet set(kKanjiWordContinuations);
+  const CCodeUnitSet set(kKanjiWordContinuations);
   for (char32_t u = 0; u <= 0xFFFF; ++u) {
     const bool listed = std::ranges::find(kKanjiWordContinuations, static_cast<char16_t>(u)) !=
                         std::end(kKanjiWordContinuations);

@@ -27,7 +27,7 @@ TEST(CTermEntry, SetOccurrenceLeavesExactlyOneCopy) {
   EXPECT_EQ(e.m_arrOccur[0].nPos, 42);
 }
 
-std::vector<int> Positions(const OccurrenceList& list) {
+std::vector<int> Positions(const COccurrenceList& list) {
   std::vector<int> out;
   for (const TermOccurrence& occ : list) out.push_back(occ.nPos);
   return out;
@@ -36,10 +36,10 @@ std::vector<int> Positions(const OccurrenceList& list) {
 // Random appends (one or many records), reservations, clears, copies and
 // moves against a vector of the same records: the list holds what the
 // vector holds after each step.
-TEST(OccurrenceList, BehavesLikeAVectorOfItsRecords) {
+TEST(COccurrenceList, BehavesLikeAVectorOfItsRecords) {
   std::mt19937 rng(5);
   for (int nRun = 0; nRun < 200; ++nRun) {
-    OccurrenceList list, other;
+    COccurrenceList list, other;
     std::vector<int> expected, otherExpected;
     for (int nStep = 0; nStep < 60; ++nStep) {
       switch (rng() % 12) {
@@ -61,18 +61,18 @@ TEST(OccurrenceList, BehavesLikeAVectorOfItsRecords) {
           otherExpected.clear();
           break;
         case 4: {  // copy-construct and assign back
-          const OccurrenceList copy(list);
+          const COccurrenceList copy(list);
           list = copy;
           break;
         }
         case 5: {  // move-construct and assign back
-          OccurrenceList moved(std::move(list));
+          COccurrenceList moved(std::move(list));
           EXPECT_TRUE(list.empty());
           list = moved;
           break;
         }
         case 6: {
-          const OccurrenceList& self = list;
+          const COccurrenceList& self = list;
           list = self;
           break;
         }
@@ -97,7 +97,7 @@ TEST(OccurrenceList, BehavesLikeAVectorOfItsRecords) {
       ASSERT_EQ(Positions(list), expected) << nRun << ' ' << nStep;
       ASSERT_EQ(Positions(other), otherExpected) << nRun << ' ' << nStep;
       if (!expected.empty()) {
-        ASSERT_EQ(list.front().nPos, expected.front());
+        ASSERT_EQ(list[0].nPos, expected.front());
       }
     }
   }

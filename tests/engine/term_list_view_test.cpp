@@ -65,7 +65,7 @@ TEST(TermListView, HideKnownKeepsTheOrder) {
   const char16_t* texts[] = {u"辞書", u"設定", u"解析", u"データ"};
   TermView view;
   for (std::size_t i = 0; i < 4; ++i) store[i].SetText(texts[i]), view.push_back(&store[i]);
-  KnownTerms known;
+  CKnownTerms known;
   known.Add(u"設定 ");
   known.Add(u"データ");
   HideKnown(view, known);

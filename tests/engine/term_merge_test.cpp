@@ -1,38 +1,67 @@
-// The merge of later pieces' stores (AddMerged) against a plain map-based
-// merge of all their candidates at once.
+// The merge of candidates (Add) and of later pieces' stores (AddMerged)
+// against the plain map-based merge of all their candidates at once.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
+#include <deque>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "exclusion_precheck.h"
+#include "reference_analysis.h"
 #include "term_engine.h"
 #include "term_merge.h"
 
 namespace lexorin {
 namespace {
 
-// A candidate as the merge gets it: frequency 1, one occurrence.
-CTermEntry CandidateEntry(std::u16string_view text, int nKind, std::int32_t nPos) {
-  CTermEntry entry;
-  entry.SetText(text);
-  entry.SetKind(nKind);
-  entry.SetFreq(1);
-  entry.SetOccurrence(TermOccurrence{nPos});
-  return entry;
-}
+// Candidates in text order, as the merge gets them: views of texts kept
+// here, one occurrence each.
+class CCandidates {
+ public:
+  CCandidates() = default;
+  // Moving keeps the texts where they are; a copy would not.
+  CCandidates(CCandidates&&) = default;
+  CCandidates(const CCandidates&) = delete;
+  CCandidates& operator=(const CCandidates&) = delete;
 
-// Candidates in text order: one occurrence each, texts drawn (with many
-// repeats) from nDistinct random texts of kanji, katakana, hiragana and
-// letters, some of them dropped by the merge (hiragana, one unit, digits).
-TermStore RandomCandidates(std::mt19937& rng, std::size_t nCount, std::size_t nDistinct, std::int32_t nFirstPos) {
+  void Add(std::u16string_view text, int nKind, std::int32_t nPos) {
+    const std::u16string& kept = m_lstTexts.emplace_back(text);
+    Candidate& c = *m_lstBatch.Room(1);
+    c.pText = kept.data();
+    c.nLength = static_cast<std::uint32_t>(kept.size());
+    c.nPos = nPos;
+    c.nKind = nKind;
+    c.nBuffer = Candidate::kInSource;
+    m_lstBatch.Commit(1);
+  }
+  const CCandidateBatch& Batch() const { return m_lstBatch; }
+  // The same candidates as store entries of frequency 1.
+  TermStore AsStore() const {
+    TermStore store;
+    for (std::size_t i = 0; i < m_lstBatch.size(); ++i) {
+      CTermEntry& e = store.emplace_back();
+      e.SetText(m_lstBatch[i].GetText());
+      e.SetKind(m_lstBatch[i].GetKind());
+      e.SetFreq(1);
+      e.SetOccurrence(TermOccurrence{m_lstBatch[i].nPos});
+    }
+    return store;
+  }
+
+ private:
+  std::deque<std::u16string> m_lstTexts;
+  CCandidateBatch m_lstBatch;
+};
+
+// nCount candidates from nFirstPos on, texts drawn (with many repeats) from
+// nDistinct random texts of kanji, katakana, hiragana and letters, some of
+// them dropped by the merge (hiragana, one unit, digits).
+CCandidates RandomCandidates(std::mt19937& rng, std::size_t nCount, std::size_t nDistinct, std::int32_t nFirstPos) {
   static const std::u16string kUnits = u"漢字解析毛質カタデーク ひらがなABCxyz09";
   static const int kKinds[] = {CC_KANJI, CC_KATAKANA, CC_HIRAGANA, CC_HALF_ALPHA, CC_HALF_DIGIT, TK_COMPOUND};
-  TermStore store;
+  CCandidates candidates;
   for (std::size_t i = 0; i < nCount; ++i) {
     // The same seed per text number gives the same text and kind each time.
     std::minstd_rand textRng(static_cast<unsigned>(1 + rng() % nDistinct));
@@ -40,9 +69,9 @@ TermStore RandomCandidates(std::mt19937& rng, std::size_t nCount, std::size_t nD
     const std::size_t nLength = 1 + textRng() % 14;
     for (std::size_t k = 0; k < nLength; ++k) text += kUnits[textRng() % kUnits.size()];
     const int nKind = kKinds[textRng() % std::size(kKinds)];
-    store.push_back(CandidateEntry(text, nKind, nFirstPos + static_cast<std::int32_t>(i)));
+    candidates.Add(text, nKind, nFirstPos + static_cast<std::int32_t>(i));
   }
-  return store;
+  return candidates;
 }
 
 struct MergedTerm {
@@ -63,77 +92,62 @@ std::vector<MergedTerm> Terms(const TermStore& store) {
   return out;
 }
 
-// The first surviving candidate of a text represents it; the others add
-// their occurrence.
-std::vector<MergedTerm> ReferenceMerge(const std::vector<const TermStore*>& parts) {
-  std::vector<MergedTerm> out;
-  std::map<std::u16string, std::size_t> index;
-  for (const TermStore* part : parts) {
-    for (const CTermEntry& e : *part) {
-      if (IsDroppedCandidate(e)) continue;
-      const auto [it, bNew] = index.emplace(e.GetText(), out.size());
-      if (bNew) out.push_back({e.GetText(), e.GetKind(), 0, {}});
-      MergedTerm& t = out[it->second];
-      ++t.nFreq;
-      t.positions.push_back(e.m_arrOccur.front().nPos);
-    }
-  }
-  return out;
+// The reference merge of all the candidates, in order.
+std::vector<MergedTerm> ReferenceMerge(const std::vector<CCandidates>& parts) {
+  TermStore all;
+  for (const CCandidates& part : parts)
+    for (CTermEntry& e : part.AsStore()) all.push_back(std::move(e));
+  reference::MergeDuplicates(all);
+  return Terms(all);
 }
 
 // A store merged from the candidates by a merger of its own, with its
-// verdicts and hashes, as a piece of the analysis leaves it.
+// hashes, as a piece of the analysis leaves it.
 struct MergedPiece {
-  TermStore entries;
-  std::vector<std::uint8_t> verdicts;
-  std::vector<std::uint32_t> hashes;
+  TermStore lstEntries;
+  std::vector<std::uint32_t> arrHashes;
 };
 
-MergedPiece MergePiece(TermStore candidates) {
+MergedPiece MergePiece(const CCandidates& candidates) {
   MergedPiece piece;
-  TermMerger merger(piece.entries);
-  merger.KeepRuleVerdicts();
-  merger.Add(candidates);
+  CTermMerger merger(piece.lstEntries);
+  merger.Add(candidates.Batch());
   merger.Finish();
-  piece.verdicts = merger.TakeRuleVerdicts();
-  piece.hashes = merger.TextHashes();
+  piece.arrHashes = merger.TextHashes();
   return piece;
 }
 
-// Small later stores are merged on one thread, large ones on two: both
-// must give the store of one merge over all candidates, verdicts included.
+// Later stores of any size, merged into the first piece's, must give the
+// store of one merge over all candidates.
 TEST(TermMerger, MergedPiecesGiveTheStoreOfOneMerge) {
   std::mt19937 rng(4242);
   const struct {
     std::size_t nPerPiece, nDistinct, nPieces;
   } kCases[] = {{300, 100, 2}, {5'000, 4'000, 3}, {60'000, 50'000, 2}, {40'000, 200'000, 3}};
   for (const auto& c : kCases) {
-    std::vector<TermStore> candidates;
+    std::vector<CCandidates> candidates;
+    candidates.reserve(c.nPieces);
     for (std::size_t k = 0; k < c.nPieces; ++k)
       candidates.push_back(RandomCandidates(rng, c.nPerPiece, c.nDistinct, static_cast<std::int32_t>(k * c.nPerPiece)));
-    std::vector<const TermStore*> parts;
-    for (const TermStore& part : candidates) parts.push_back(&part);
-    const std::vector<MergedTerm> expected = ReferenceMerge(parts);
+    const std::vector<MergedTerm> expected = ReferenceMerge(candidates);
 
     std::vector<MergedPiece> pieces;
-    for (const TermStore& part : candidates) pieces.push_back(MergePiece(part));
-    std::size_t nLargest = 0;
-    for (std::size_t k = 1; k < pieces.size(); ++k) nLargest = std::max(nLargest, pieces[k].entries.size());
+    for (const CCandidates& part : candidates) pieces.push_back(MergePiece(part));
 
+    // The first piece's candidates added in batches of any size.
     TermStore store;
-    TermMerger merger(store);
-    merger.KeepRuleVerdicts();
-    TermStore first = candidates[0];
-    merger.Add(first);
-    merger.Finish();
-    for (std::size_t k = 1; k < pieces.size(); ++k) merger.AddMerged(pieces[k].entries, pieces[k].verdicts, pieces[k].hashes);
-    ASSERT_EQ(Terms(store), expected) << c.nPerPiece << " candidates per piece, of " << c.nDistinct << " texts";
-    const std::vector<std::uint8_t> verdicts = merger.TakeRuleVerdicts();
-    ASSERT_EQ(verdicts.size(), store.size());
-    for (std::size_t i = 0; i < store.size(); ++i) ASSERT_EQ(verdicts[i], BuiltInRuleVerdicts(store[i].GetText())) << i;
-    if (c.nPerPiece >= 40'000) {
-      EXPECT_GE(nLargest, TermMerger::kTwoThreadMergeEntries) << "the two-thread merge was not reached";
+    CTermMerger merger(store);
+    const CCandidateBatch& first = candidates[0].Batch();
+    for (std::size_t nBegin = 0; nBegin < first.size();) {
+      const std::size_t nEnd = std::min(first.size(), nBegin + 1 + rng() % 700);
+      CCandidates part;
+      for (std::size_t i = nBegin; i < nEnd; ++i) part.Add(first[i].GetText(), first[i].GetKind(), first[i].nPos);
+      merger.Add(part.Batch());
+      nBegin = nEnd;
     }
+    merger.Finish();
+    for (std::size_t k = 1; k < pieces.size(); ++k) merger.AddMerged(pieces[k].lstEntries, pieces[k].arrHashes);
+    ASSERT_EQ(Terms(store), expected) << c.nPerPiece << " candidates per piece, of " << c.nDistinct << " texts";
   }
 }
 
@@ -143,30 +157,30 @@ TEST(TermMerger, MergedPiecesGiveTheStoreOfOneMerge) {
 TEST(TermMerger, TextsThatDifferOnlyAtTheEndStayApart) {
   static const std::u16string kEnds = u"アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワヲン"
                                       u"亜伊宇江尾加木久毛子佐志寸世曽多知津手都奈仁奴根野波比不部保間美";
-  TermStore candidates;
+  CCandidates candidates, again;
+  std::int32_t nTexts = 0;
   for (char16_t a : kEnds)
     for (char16_t b : kEnds)
-      for (char16_t c : kEnds)
-        candidates.push_back(CandidateEntry(std::u16string(u"共通する前置き") + a + b + c, TK_COMPOUND,
-                                            static_cast<std::int32_t>(candidates.size())));
-  const auto nTexts = static_cast<std::int32_t>(candidates.size());
+      for (char16_t c : kEnds) candidates.Add(std::u16string(u"共通する前置き") + a + b + c, TK_COMPOUND, nTexts++);
   ASSERT_GT(nTexts, 300'000);
+  for (std::size_t i = 0; i < candidates.Batch().size(); ++i) {
+    const Candidate& c = candidates.Batch()[i];
+    again.Add(c.GetText(), c.GetKind(), nTexts + c.nPos);
+  }
 
   // Merged once, then every text met again in a later merged store.
-  MergedPiece later = MergePiece(candidates);
-  for (CTermEntry& e : later.entries) e.SetOccurrence(TermOccurrence{nTexts + e.m_arrOccur.front().nPos});
+  MergedPiece later = MergePiece(again);
   TermStore store;
-  TermMerger merger(store);
-  TermStore first = candidates;
-  merger.Add(first);
+  CTermMerger merger(store);
+  merger.Add(candidates.Batch());
   merger.Finish();
-  ASSERT_EQ(store.size(), candidates.size()) << "texts merged that differ";
-  merger.AddMerged(later.entries, later.verdicts, later.hashes);
-  ASSERT_EQ(store.size(), candidates.size());
+  ASSERT_EQ(store.size(), static_cast<std::size_t>(nTexts)) << "texts merged that differ";
+  merger.AddMerged(later.lstEntries, later.arrHashes);
+  ASSERT_EQ(store.size(), static_cast<std::size_t>(nTexts));
   const std::vector<MergedTerm> terms = Terms(store);
   for (std::size_t i = 0; i < terms.size(); ++i) {
     const auto nPos = static_cast<std::int32_t>(i);
-    const MergedTerm expected{candidates[i].GetText(), TK_COMPOUND, 2, {nPos, nTexts + nPos}};
+    const MergedTerm expected{std::u16string(candidates.Batch()[i].GetText()), TK_COMPOUND, 2, {nPos, nTexts + nPos}};
     ASSERT_EQ(terms[i], expected) << "entry " << i << " got another text's occurrence";
   }
 }
@@ -175,10 +189,10 @@ TEST(TermMerger, MergedStoreNeedsOneHashPerEntry) {
   std::mt19937 rng(7);
   MergedPiece later = MergePiece(RandomCandidates(rng, 50, 20, 100));
   TermStore store;
-  TermMerger merger(store);
+  CTermMerger merger(store);
   merger.Finish();
-  later.hashes.pop_back();
-  EXPECT_THROW(merger.AddMerged(later.entries, later.verdicts, later.hashes), std::invalid_argument);
+  later.arrHashes.pop_back();
+  EXPECT_THROW(merger.AddMerged(later.lstEntries, later.arrHashes), std::invalid_argument);
 }
 
 }  // namespace

@@ -117,10 +117,9 @@ void ExpectComparatorOrder(std::vector<CTermEntry>& store) {
 // SortView must leave exactly the permutation std::sort makes with the
 // comparator, ties of the kind order included. Texts share long prefixes, are
 // prefixes of each other, hold U+0000 and code units above U+7FFF.
-// Large views are sorted on two threads.
 TEST(SortView, SameOrderAsSortingWithTheComparator) {
   std::mt19937 rng(7);
-  for (const std::size_t nEntries : {std::size_t{3000}, kTwoThreadSortKeys + 3000}) {
+  for (const std::size_t nEntries : {std::size_t{3000}, std::size_t{20000}}) {
     std::vector<CTermEntry> store;
     for (std::size_t i = 0; i < nEntries; ++i) {
       const std::u16string text = RandomSortText(rng, 1 + rng() % 11);
@@ -138,7 +137,7 @@ TEST(SortView, SameOrderForUniqueTexts) {
   std::mt19937 rng(11);
   auto randomText = [&rng](std::size_t n) { return RandomSortText(rng, n); };
   const std::u16string stems[] = {u"", randomText(9), randomText(10), randomText(23), randomText(31)};
-  for (const std::size_t nEntries : {std::size_t{4000}, kTwoThreadSortKeys + 4000}) {
+  for (const std::size_t nEntries : {std::size_t{4000}, std::size_t{20000}}) {
     std::set<std::u16string> texts;
     while (texts.size() < nEntries) texts.insert(stems[rng() % std::size(stems)] + randomText(1 + rng() % 12));
     std::vector<CTermEntry> store;

@@ -13,6 +13,7 @@
 #include "beginning_rules.h"
 #include "ending_rules.h"
 #include "prefix_trim.h"
+#include "suffix_trim.h"
 #include "store_rows.h"
 #include "term_engine.h"
 
@@ -24,10 +25,10 @@ using testing::Escaped;
 int ReferenceCut(std::span<const AffixRule> rules, std::u16string_view text, bool bAtEnd) {
   const AffixRule* pBest = nullptr;
   for (const AffixRule& r : rules) {
-    const bool bMatch = bAtEnd ? text.ends_with(r.affix) : text.starts_with(r.affix);
-    if (bMatch && (pBest == nullptr || r.affix.size() > pBest->affix.size())) pBest = &r;
+    const bool bMatch = bAtEnd ? text.ends_with(r.strAffix) : text.starts_with(r.strAffix);
+    if (bMatch && (pBest == nullptr || r.strAffix.size() > pBest->strAffix.size())) pBest = &r;
   }
-  return pBest ? pBest->cut : 0;
+  return pBest ? pBest->nCut : 0;
 }
 
 class RandomText {
@@ -35,8 +36,8 @@ class RandomText {
   explicit RandomText(unsigned seed) : m_rng(seed) {
     for (std::span<const AffixRule> rules : {std::span<const AffixRule>(kEndingRules), std::span<const AffixRule>(kBeginningRules)}) {
       for (const AffixRule& r : rules) {
-        m_affixes.push_back(r.affix);
-        m_units.insert(m_units.end(), r.affix.begin(), r.affix.end());
+        m_affixes.push_back(r.strAffix);
+        m_units.insert(m_units.end(), r.strAffix.begin(), r.strAffix.end());
       }
     }
     m_units.insert(m_units.end(), {u'ア', u'ー', u'A', u'1', u'漢', u'\n', u' '});
@@ -98,9 +99,10 @@ TEST(TrimReference, PrefixAgreesWithLinearScan) {
   EXPECT_GT(nCut, 20000);
 }
 
-// The analysis trims all leading words of an entry in one go; that must be
-// what calling TrimPrefix until it returns 0 gives.
-TEST(TrimReference, AllPrefixesAtOnceEqualsRepeatedCalls) {
+// The analysis trims all endings, then all leading words, of a candidate in
+// one go; that must be what calling TrimSuffix, then TrimPrefix, until each
+// returns 0 gives.
+TEST(TrimReference, WholeTrimEqualsRepeatedCalls) {
   CTermEngine engine;
   RandomText gen(99);
   for (int i = 0; i < 50000; ++i) {
@@ -108,20 +110,17 @@ TEST(TrimReference, AllPrefixesAtOnceEqualsRepeatedCalls) {
     CTermEntry stepwise;
     stepwise.SetText(text);
     stepwise.SetOccurrence(TermOccurrence{3});
-    int nCalls = 0;
-    while (engine.TrimPrefix(&stepwise)) ++nCalls;
-    CTermEntry atOnce;
-    atOnce.SetText(text);
-    atOnce.SetOccurrence(TermOccurrence{3});
-    const int nRemoved = TrimAllPrefixes(atOnce);
-    ASSERT_EQ(atOnce.GetText(), stepwise.GetText()) << Escaped(text);
-    ASSERT_EQ(atOnce.m_arrOccur[0].nPos, stepwise.m_arrOccur[0].nPos) << Escaped(text);
-    ASSERT_EQ(nRemoved, static_cast<int>(text.size() - stepwise.GetText().size()));
-    ASSERT_EQ(nRemoved == 0, nCalls == 0);
+    while (engine.TrimSuffix(&stepwise)) {
+    }
+    const std::size_t nEndings = TrimmedEndingsLength(text);
+    ASSERT_EQ(std::u16string_view(text).substr(0, text.size() - nEndings), stepwise.GetText()) << Escaped(text);
+    const std::u16string untrimmedStart = stepwise.GetText();
+    while (engine.TrimPrefix(&stepwise)) {
+    }
+    const std::size_t nBeginnings = TrimmedBeginningsLength(untrimmedStart);
+    ASSERT_EQ(std::u16string_view(untrimmedStart).substr(nBeginnings), stepwise.GetText()) << Escaped(text);
+    ASSERT_EQ(stepwise.m_arrOccur[0].nPos, 3 + static_cast<int>(nBeginnings)) << Escaped(text);
   }
-  CTermEntry noOccurrence;
-  noOccurrence.SetText(u"・・項目");
-  EXPECT_THROW(TrimAllPrefixes(noOccurrence), std::invalid_argument);
 }
 
 }  // namespace

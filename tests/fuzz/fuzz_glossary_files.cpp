@@ -52,7 +52,7 @@ void ReadAsFiles(std::string_view bytes) {
   std::vector<std::u16string> terms;
   if (!ReadTbxTerms(text, &terms, &error)) Check(error.starts_with("line "));
   for (KnownTermsFormat nFormat : {KnownTermsFormat::kLines, KnownTermsFormat::kCsv, KnownTermsFormat::kTbx}) {
-    KnownTerms known;
+    CKnownTerms known;
     ParseKnownTerms(text, nFormat, &known, &error);
   }
 }

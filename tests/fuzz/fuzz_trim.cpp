@@ -1,6 +1,6 @@
 // TrimSuffix and TrimPrefix against a plain longest match over the rule
-// tables, call after call until they report no change; TrimAllPrefixes
-// against the whole chain of TrimPrefix calls.
+// tables, call after call until they report no change; TrimmedEndingsLength
+// and TrimmedBeginningsLength against the whole chain of calls.
 //
 // Input: tokens that build one text of up to 24 code units.
 //   00-7F x      a whole ending or beginning of the tables
@@ -17,6 +17,7 @@
 #include "ending_rules.h"
 #include "engine_invariants.h"
 #include "prefix_trim.h"
+#include "suffix_trim.h"
 #include "term_engine.h"
 
 namespace {
@@ -36,8 +37,8 @@ struct Alphabet {
 const Alphabet& TableAlphabet() {
   static const Alphabet alphabet = [] {
     Alphabet a;
-    for (const AffixRule& rule : lexorin::kEndingRules) a.affixes.push_back(rule.affix);
-    for (const AffixRule& rule : lexorin::kBeginningRules) a.affixes.push_back(rule.affix);
+    for (const AffixRule& rule : lexorin::kEndingRules) a.affixes.push_back(rule.strAffix);
+    for (const AffixRule& rule : lexorin::kBeginningRules) a.affixes.push_back(rule.strAffix);
     for (std::u16string_view affix : a.affixes)
       for (char16_t u : affix) a.units.push_back(u);
     // Units in no rule: Latin, digit, katakana, kanji, a lone surrogate, a
@@ -77,7 +78,7 @@ int ReferenceCut(const AffixRule (&rules)[N], std::u16string_view text, bool bAt
   for (std::size_t k = std::min(kMaxAffix, text.size()); k > 0; --k) {
     const std::u16string_view piece = bAtEnd ? text.substr(text.size() - k) : text.substr(0, k);
     for (const AffixRule& rule : rules)
-      if (rule.affix == piece) return rule.cut;
+      if (rule.strAffix == piece) return rule.nCut;
   }
   return 0;
 }
@@ -105,6 +106,8 @@ void CheckSuffixChain(CTermEngine& engine, const std::u16string& text) {
     LEXORIN_CHECK(entry.m_arrOccur.size() == 1 && entry.m_arrOccur[0].nPos == 7);
     if (nResult == 0) break;
   }
+  // All at once: the number removed.
+  LEXORIN_CHECK(lexorin::TrimmedEndingsLength(text) == text.size() - expected.size());
 }
 
 void CheckPrefixChain(CTermEngine& engine, const std::u16string& text) {
@@ -124,10 +127,8 @@ void CheckPrefixChain(CTermEngine& engine, const std::u16string& text) {
     if (nResult == 0) break;
   }
 
-  // All at once: the same text and position, and the number removed.
-  CTermEntry all = MakeEntry(text, 7);
-  LEXORIN_CHECK(lexorin::TrimAllPrefixes(all) == nExpectedPos - 7);
-  LEXORIN_CHECK(all.GetText() == expected && all.m_arrOccur.size() == 1 && all.m_arrOccur[0].nPos == nExpectedPos);
+  // All at once: the number removed.
+  LEXORIN_CHECK(lexorin::TrimmedBeginningsLength(text) == static_cast<std::size_t>(nExpectedPos - 7));
 
   // Without an occurrence to move, a removal is refused with invalid_argument.
   CTermEntry orphan;
@@ -136,15 +137,6 @@ void CheckPrefixChain(CTermEngine& engine, const std::u16string& text) {
   bool bThrew = false;
   try {
     LEXORIN_CHECK(engine.TrimPrefix(&orphan) == 0);
-  } catch (const std::invalid_argument&) {
-    bThrew = true;
-  }
-  LEXORIN_CHECK(bThrew == (nCut > 0));
-  CTermEntry orphanAll;
-  orphanAll.SetText(text);
-  bThrew = false;
-  try {
-    LEXORIN_CHECK(lexorin::TrimAllPrefixes(orphanAll) == 0);
   } catch (const std::invalid_argument&) {
     bThrew = true;
   }

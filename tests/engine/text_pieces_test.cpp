@@ -9,12 +9,12 @@
 #include <thread>
 #include <vector>
 
-#include "piece_steps.h"
+#include "text_pieces.h"
 
 namespace lexorin {
 namespace {
 
-TEST(PieceSteps, PiecesStartWhereADelimiterRunEnds) {
+TEST(TextPieces, PiecesStartWhereADelimiterRunEnds) {
   // 0 語, 1-2 LF LF, 3 語, 4 「, 5 文, 6 」, 7 blank, 8 x, 9 LF, 10 a, 11 b
   const std::u16string text = u"語\n\n語「文」 x\nab";
   std::vector<std::size_t> starts;
@@ -37,10 +37,10 @@ std::u16string RandomLines(std::mt19937& rng, std::size_t nLength) {
 
 // The ranges handed out cover [nBegin, nEnd) once, and each starts and ends
 // at the piece's ends or where a piece may start.
-void ExpectExactCover(std::u16string_view text, std::vector<UnitRange> ranges, std::size_t nBegin, std::size_t nEnd) {
-  std::sort(ranges.begin(), ranges.end(), [](UnitRange a, UnitRange b) { return a.nBegin < b.nBegin; });
+void ExpectExactCover(std::u16string_view text, std::vector<TextRange> ranges, std::size_t nBegin, std::size_t nEnd) {
+  std::sort(ranges.begin(), ranges.end(), [](TextRange a, TextRange b) { return a.nBegin < b.nBegin; });
   std::size_t nNext = nBegin;
-  for (const UnitRange& r : ranges) {
+  for (const TextRange& r : ranges) {
     ASSERT_FALSE(r.empty());
     ASSERT_EQ(r.nBegin, nNext) << "a gap or an overlap";
     ASSERT_TRUE(r.nBegin == nBegin || IsPieceStart(text, r.nBegin)) << r.nBegin;
@@ -50,21 +50,21 @@ void ExpectExactCover(std::u16string_view text, std::vector<UnitRange> ranges, s
   ASSERT_EQ(nNext, nEnd);
 }
 
-TEST(PieceSteps, StepsAndPartsTakenCoverThePieceOnce) {
+TEST(TextPieces, StepsAndPartsTakenCoverThePieceOnce) {
   std::mt19937 rng(99);
   for (int iter = 0; iter < 300; ++iter) {
     const std::u16string text = RandomLines(rng, 2 + rng() % 3000);
     const std::size_t nBegin = rng() % 2 ? 0 : PieceStartFrom(text, rng() % text.size(), text.size());
     const std::size_t nEnd = text.size();
-    SharedPiece piece(text, nBegin, nEnd, 1 + rng() % 200);
-    std::vector<UnitRange> ranges;
+    CSharedPiece piece(text, nBegin, nEnd, 1 + rng() % 200);
+    std::vector<TextRange> ranges;
     bool bOwnDone = false;
     while (!bOwnDone) {
       if (rng() % 3 == 0) {
-        const UnitRange taken = piece.TakeBackHalf(rng() % 50);
+        const TextRange taken = piece.TakeBackHalf(rng() % 50);
         if (!taken.empty()) ranges.push_back(taken);
       } else {
-        const UnitRange step = piece.NextStep();
+        const TextRange step = piece.NextStep();
         if (step.empty()) bOwnDone = true;
         else ranges.push_back(step);
       }
@@ -75,21 +75,21 @@ TEST(PieceSteps, StepsAndPartsTakenCoverThePieceOnce) {
   }
 }
 
-TEST(PieceSteps, ThreadsTakingAtOnceCoverThePieceOnce) {
+TEST(TextPieces, ThreadsTakingAtOnceCoverThePieceOnce) {
   std::mt19937 rng(5);
   for (int iter = 0; iter < 50; ++iter) {
     const std::u16string text = RandomLines(rng, 200'000);
-    SharedPiece piece(text, 0, text.size(), 64);
-    std::vector<UnitRange> own, taken1, taken2;
-    auto take = [&piece](std::vector<UnitRange>& out) {
+    CSharedPiece piece(text, 0, text.size(), 64);
+    std::vector<TextRange> own, taken1, taken2;
+    auto take = [&piece](std::vector<TextRange>& out) {
       while (!piece.Left().empty())
-        if (const UnitRange r = piece.TakeBackHalf(1); !r.empty()) out.push_back(r);
+        if (const TextRange r = piece.TakeBackHalf(1); !r.empty()) out.push_back(r);
     };
     std::thread helper1(take, std::ref(taken1)), helper2(take, std::ref(taken2));
-    for (UnitRange step = piece.NextStep(); !step.empty(); step = piece.NextStep()) own.push_back(step);
+    for (TextRange step = piece.NextStep(); !step.empty(); step = piece.NextStep()) own.push_back(step);
     helper1.join();
     helper2.join();
-    std::vector<UnitRange> all = own;
+    std::vector<TextRange> all = own;
     all.insert(all.end(), taken1.begin(), taken1.end());
     all.insert(all.end(), taken2.begin(), taken2.end());
     ExpectExactCover(text, all, 0, text.size());

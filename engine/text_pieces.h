@@ -10,14 +10,18 @@
 #include <string_view>
 
 #include "char_class.h"
+#include "join_walk.h"
 
 namespace lexorin {
 
 // Whether a piece of the text may start at nPos (0 < nPos < size): where a
-// delimiter run ends. No join takes a delimiter entry (its text is one LF)
-// on either side, and a kanji run after it has no お or ご to take, so
+// delimiter run ends. No join takes a delimiter candidate (its text is one
+// LF) on either side, and a kanji run after it has no お or ご to take, so
 // pieces cut there give the candidates, in the order, of one pass over the
 // whole text.
+static_assert(HasKind(kUnjoinedKinds, CC_DELIM),
+              "pieces and segments of the text start where a delimiter run ends, which needs delimiters never to "
+              "be joined: a joining rule that takes them needs another place to cut the text (text_pieces.h)");
 inline bool IsPieceStart(std::u16string_view strText, std::size_t nPos) noexcept {
   return ClassOf(strText[nPos - 1]) == CC_DELIM && ClassOf(strText[nPos]) != CC_DELIM;
 }
@@ -31,7 +35,7 @@ inline std::size_t PieceStartFrom(std::u16string_view strText, std::size_t nPos,
 }
 
 // The code units [nBegin, nEnd) of the text.
-struct UnitRange {
+struct TextRange {
   std::size_t nBegin = 0;
   std::size_t nEnd = 0;
   bool empty() const noexcept { return nBegin >= nEnd; }
@@ -41,20 +45,20 @@ struct UnitRange {
 // (NextStep) while other threads may take parts off the back (TakeBackHalf).
 // Every range handed out starts and ends where a piece may start (or at the
 // piece's ends), and the ranges handed out cover the piece exactly once.
-class SharedPiece {
+class CSharedPiece {
  public:
-  SharedPiece(std::u16string_view strText, std::size_t nBegin, std::size_t nEnd, std::size_t nStepUnits)
-      : m_text(strText), m_nStep(std::max<std::size_t>(nStepUnits, 1)), m_nFrontier(nBegin), m_nLimit(nEnd) {}
+  CSharedPiece(std::u16string_view strText, std::size_t nBegin, std::size_t nEnd, std::size_t nStepUnits)
+      : m_strText(strText), m_nStep(std::max<std::size_t>(nStepUnits, 1)), m_nFrontier(nBegin), m_nLimit(nEnd) {}
 
   // For the piece's own thread: the range right after its last one, of
   // about nStepUnits; empty when nothing is left.
-  UnitRange NextStep() {
-    const UnitRange left = Left();
+  TextRange NextStep() {
+    const TextRange left = Left();
     if (left.empty()) return {left.nBegin, left.nBegin};
     // The end is looked for without the lock; meanwhile the limit may only
     // come down to a place after the frontier.
-    const std::size_t nEnd = PieceStartFrom(m_text, left.nBegin + m_nStep, left.nEnd);
-    const std::lock_guard lock(m_lock);
+    const std::size_t nEnd = PieceStartFrom(m_strText, left.nBegin + m_nStep, left.nEnd);
+    const std::lock_guard lock(m_mtxLimits);
     m_nFrontier = std::min(nEnd, m_nLimit);
     return {left.nBegin, m_nFrontier};
   }
@@ -62,27 +66,27 @@ class SharedPiece {
   // For another thread: the part of what is left from the first place a
   // piece may start after its middle; empty when fewer than nMinUnits are
   // left, or no such place is left.
-  UnitRange TakeBackHalf(std::size_t nMinUnits) {
-    const UnitRange left = Left();
+  TextRange TakeBackHalf(std::size_t nMinUnits) {
+    const TextRange left = Left();
     if (left.nEnd - left.nBegin < std::max<std::size_t>(nMinUnits, 2)) return {};
-    const std::size_t nCut = PieceStartFrom(m_text, left.nBegin + (left.nEnd - left.nBegin) / 2, left.nEnd);
-    const std::lock_guard lock(m_lock);
+    const std::size_t nCut = PieceStartFrom(m_strText, left.nBegin + (left.nEnd - left.nBegin) / 2, left.nEnd);
+    const std::lock_guard lock(m_mtxLimits);
     if (nCut <= m_nFrontier || nCut >= m_nLimit) return {};  // the own thread got there first
-    const UnitRange taken{nCut, m_nLimit};
+    const TextRange taken{nCut, m_nLimit};
     m_nLimit = nCut;
     return taken;
   }
 
   // What no thread has taken yet.
-  UnitRange Left() {
-    const std::lock_guard lock(m_lock);
+  TextRange Left() {
+    const std::lock_guard lock(m_mtxLimits);
     return {m_nFrontier, m_nLimit};
   }
 
  private:
-  const std::u16string_view m_text;
+  const std::u16string_view m_strText;
   const std::size_t m_nStep;
-  std::mutex m_lock;
+  std::mutex m_mtxLimits;
   std::size_t m_nFrontier;  // the own thread has taken everything before this
   std::size_t m_nLimit;     // other threads have taken everything from this on
 };
