@@ -14,6 +14,7 @@
 #include "huge_pages.h"
 #include "input_text.h"
 #include "kwic_output.h"
+#include "message_line.h"
 #include "messages.h"
 #include "platform/file_writing.h"
 #include "result_view.h"
@@ -22,6 +23,8 @@
 #include "utf8_text.h"
 
 namespace {
+
+using lexorin::cli::MessageLine;
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
@@ -62,7 +65,7 @@ int WriteExport(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptio
       opts.strOutput == "-" ? lexorin::WriteExportToStandardOutput(text, opts.nOutputEncoding)
                             : lexorin::WriteExportFile(opts.strOutput, text, opts.nOutputEncoding, pSource);
   if (!result) {
-    std::cerr << "lexorin-cli: " << lexorin::ToUtf8(lexorin::kMsgCannotWrite) << ' ' << result.strError << '\n';
+    std::cerr << MessageLine(lexorin::ToUtf8(lexorin::kMsgCannotWrite) + ' ' + result.strError);
     return kExitFailure;
   }
   return 0;
@@ -71,8 +74,8 @@ int WriteExport(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptio
 int PrintKwic(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opts) {
   const int nIndex = lexorin::cli::FindDisplayed(engine, opts.strTerm);
   if (nIndex < 0) {
-    std::cerr << "lexorin-cli: " << lexorin::ToUtf8(opts.strTerm)
-              << ": not among the shown terms (see --filter, --match, the bounds and the --keep options)\n";
+    std::cerr << MessageLine(lexorin::ToUtf8(opts.strTerm) +
+                             ": not among the shown terms (see --filter, --match, the bounds and the --keep options)");
     return kExitFailure;
   }
   int nLength = 0;
@@ -91,17 +94,16 @@ int RunCommand(lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opt
   if (opts.strCommand == "export" && opts.strOutput != "-") {
     source = opts.strInput == "-" ? FileIdentity::OfStandardInput() : FileIdentity::Of(opts.strInput);
     if (source && source == FileIdentity::Of(opts.strOutput)) {
-      std::cerr << "lexorin-cli: " << lexorin::ToUtf8(lexorin::kMsgCannotWrite) << ' '
-                << lexorin::OntoSourceText(opts.strOutput) << '\n';
+      std::cerr << MessageLine(lexorin::ToUtf8(lexorin::kMsgCannotWrite) + ' ' + lexorin::OntoSourceText(opts.strOutput));
       return kExitFailure;
     }
   }
   std::string strError, strNotice;
   if (!lexorin::cli::LoadInput(opts.strInput, opts.read, engine, &strError, &strNotice)) {
-    std::cerr << "lexorin-cli: " << strError << '\n';
+    std::cerr << MessageLine(strError);
     return kExitUsage;
   }
-  if (!strNotice.empty()) std::cerr << "lexorin-cli: " << strNotice << '\n';
+  if (!strNotice.empty()) std::cerr << MessageLine(strNotice);
   engine.Analyze(opts.bKeyPhrase ? 1 : 0);
   // Only an export reads the filtered view.
   lexorin::cli::BuildResultView(engine, opts.view,
@@ -132,7 +134,7 @@ int main(int argc, char** argv) {
   std::string strError;
   const auto opts = lexorin::cli::ParseOptions(args, &strError);
   if (!opts) {
-    std::cerr << "lexorin-cli: " << strError << '\n' << lexorin::cli::kHelpHint << '\n';
+    std::cerr << MessageLine(strError) << lexorin::cli::kHelpHint << '\n';
     return kExitUsage;
   }
   if (opts->bHelp || opts->bVersion) {

@@ -9,6 +9,7 @@
 #include "export_file.h"
 #include "input_text.h"
 #include "kwic_output.h"
+#include "message_line.h"
 #include "result_view.h"
 #include "utf8_text.h"
 #include "../utf16le_bytes.h"
@@ -168,6 +169,17 @@ TEST(CliOptionsParse, ValuesAfterAnEqualsSign) {
   EXPECT_EQ(error, "option --all takes no value");
   EXPECT_FALSE(cli::ParseOptions({"analyze", "--min-length", "-5"}, &error));
   EXPECT_EQ(error, "option --min-length: '-5' is negative; a bound is 0 or more");
+}
+
+// What the user typed, or a file's name, comes back in a message: its
+// control characters as escapes, on one line.
+TEST(CliMessages, ControlCharactersOfArgumentsAreEscaped) {
+  EXPECT_EQ(cli::MessageLine("unknown option --\x1b]0;x\x07\n"), "lexorin-cli: unknown option --\\x1B]0;x\\x07\\x0A\n");
+  EXPECT_EQ(cli::MessageLine("a\x7f \xC2\x9B \xC2\xA0語"), "lexorin-cli: a\\x7F \\xC2\\x9B \xC2\xA0語\n");
+  const CliResult r = RunCli("analyze \"$(printf 'in\\033[2J.txt')\"");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("in\\x1B[2J.txt: "), std::string::npos) << r.err;
 }
 
 TEST(CliExport, FileIsTheEngineExportByteForByte) {

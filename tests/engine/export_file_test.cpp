@@ -424,6 +424,24 @@ TEST_F(WriteExportFileTest, TargetChangedMeanwhileIsLeftAlone) {
   }
 }
 
+// Another user's link in a sticky folder all may write to (a shared /tmp)
+// must not lead root's export onto any file it names: with the system's
+// protection on, the system refuses to follow it, and nothing is written.
+TEST_F(WriteExportFileTest, TheSystemsLinkProtectionHolds) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to make another user's link";
+  std::ifstream setting("/proc/sys/fs/protected_symlinks");
+  int nProtected = 0;
+  if (!(setting >> nProtected) || nProtected == 0) GTEST_SKIP() << "fs.protected_symlinks is off on this system";
+  fs::create_directory(dir / "shared");
+  fs::permissions(dir / "shared", fs::perms(01777));
+  WriteBytes(dir / "precious", "root's");
+  fs::create_symlink(dir / "precious", dir / "shared" / "out.csv");
+  ASSERT_EQ(::lchown((dir / "shared" / "out.csv").c_str(), kNobody, kNobody), 0);
+  const WriteResult r = WriteExportFile(dir / "shared" / "out.csv", u"new");
+  EXPECT_EQ(r.strError, (dir / "shared" / "out.csv").string() + ": " + std::strerror(EACCES));
+  EXPECT_EQ(ReadBytes(dir / "precious"), "root's");
+}
+
 #endif  // !LEXORIN_PORTABLE
 
 // Ctrl+C, SIGTERM or SIGHUP while an export is written: with the handlers a
