@@ -69,9 +69,11 @@ TEST(CliExportTarget, TheInputIsNeverTheTarget) {
     EXPECT_EQ(r.err, "lexorin-cli: can't write file. " + (dir / target).string() +
                          ": is the input file, which stays as it was; write the export to another file\n");
   }
+#if !LEXORIN_PORTABLE  // the standard library cannot tell which file standard input reads
   const std::string cmd = "'" LEXORIN_CLI_PATH "' export -o " + Quoted(dir / "in.txt") + " - < " +
                           Quoted(dir / "in.txt") + " 2>/dev/null";
   EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 1);
+#endif
   EXPECT_EQ(ReadFileBytes(dir / "in.txt"), kText);
   EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"hard.txt", "in.txt", "link.txt"}));
 }

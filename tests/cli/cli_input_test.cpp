@@ -167,7 +167,11 @@ TEST(CliInput, ReadErrorsAndInputsPastTheLimit) {
       {cli + " analyze - < folder", "standard input: cannot read: Is a directory (after 0 bytes)"},
       {cli + " analyze <&-", "standard input: cannot read: Bad file descriptor (after 0 bytes)"},
       {cli + " analyze huge.txt", "huge.txt: too large: 17179869184 bytes; the limit is 1073741828 bytes"},
+#if !LEXORIN_PORTABLE
       {cli + " analyze - < huge.txt", "standard input: too large: 17179869184 bytes; the limit is 1073741828 bytes"},
+#else  // the standard library cannot tell standard input's size: it is read as far as the limit
+      {cli + " analyze - < huge.txt", "standard input: too large: more than 268435456 code units; the limit is 268435456"},
+#endif
   };
   for (const auto& c : cases) {
     const CliResult r = RunShell(dir, c.command);
