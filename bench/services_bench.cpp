@@ -106,8 +106,8 @@ void BM_ExportFile(benchmark::State& state) {
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("lexorin-bench-" + std::to_string(::getpid()) + ".csv");
   for (auto _ : state) {
-    std::string error;
-    if (!lexorin::WriteExportFile(path, engine.BuildExportText(true), &error)) state.SkipWithError(error.c_str());
+    const lexorin::WriteResult written = lexorin::WriteExportFile(path, engine.BuildExportText(true));
+    if (!written) state.SkipWithError(written.strError.c_str());
   }
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
   std::filesystem::remove(path);

@@ -12,20 +12,24 @@ namespace lexorin::cli {
 
 const char* UsageText() {
   return "Usage: lexorin-cli analyze [options] [--format tsv|jsonl] [FILE|-]\n"
-         "       lexorin-cli export [options] [--all] -o OUT [FILE|-]\n"
-         "       lexorin-cli kwic [options] TERM [FILE|-]\n"
+         "       lexorin-cli export [options] [--all] -o OUT|- [FILE|-]\n"
+         "       lexorin-cli kwic [options] [--color WHEN] TERM [FILE|-]\n"
          "\n"
          "Extracts candidate terms and key phrases from Japanese text without a dictionary.\n"
          "FILE is Japanese text in UTF-8, UTF-16, Shift_JIS, EUC-JP or ISO-2022-JP, told\n"
          "from its bytes unless --encoding names one; '-' or no FILE reads standard input.\n"
+         "The text may hold up to 268435456 UTF-16 code units, and the input up to four\n"
+         "bytes for each; a larger input is refused.\n"
          "\n"
          "Commands:\n"
          "  analyze   print the shown terms in the chosen order\n"
          "  export    write OUT as the desktop program's export file: UTF-16LE with the\n"
          "            mark FF FE (see --output-encoding), one line per shown term (term,\n"
-         "            TAB, context line, LF)\n"
+         "            TAB, context line, LF); '-o -' writes it to standard output\n"
          "  kwic      print up to 100 keyword-in-context lines of TERM (30 characters on\n"
-         "            each side), TERM in red on a terminal; TERM must be a shown term\n"
+         "            each side; control characters shown as marks such as U+241B for\n"
+         "            ESC); on a terminal TERM is red and stands in one column on every\n"
+         "            line; TERM must be a shown term\n"
          "\n"
          "Input:\n"
          "  --encoding NAME               read FILE in NAME: UTF-8, UTF-16LE, UTF-16BE,\n"
@@ -45,8 +49,10 @@ const char* UsageText() {
          "  --match partial|exact|prefix|suffix\n"
          "                                how STR must match a term (default partial)\n"
          "  --min-length N | --max-length N | --any-length\n"
-         "                                inclusive length bound (default --min-length 3)\n"
-         "  --min-freq N | --max-freq N   inclusive frequency bound (default none)\n"
+         "                                inclusive length bound, N 0 or more (default\n"
+         "                                --min-length 3)\n"
+         "  --min-freq N | --max-freq N   inclusive frequency bound, N 0 or more (default\n"
+         "                                none)\n"
          "  --keep-alnum                  keep terms that begin with spaces, dots, digits or\n"
          "                                Latin letters and go on with other characters only\n"
          "  --keep-hiragana               keep terms that begin or end with a hiragana\n"
@@ -60,15 +66,25 @@ const char* UsageText() {
          "  --all                         export: every term that passes the filter, with a\n"
          "                                first column that is empty for shown terms and\n"
          "                                \"\xC3\x97\" for terms the two rules exclude\n"
-         "  -o OUT                        export: the file to write (replaced as a whole)\n"
+         "  -o OUT                        export: the file to write; a file is replaced as\n"
+         "                                a whole once the new one is complete (its mode,\n"
+         "                                owner and links kept), a device or a FIFO written\n"
+         "                                in place, '-' standard output; never FILE itself\n"
          "  --output-encoding utf-16le|utf-8|utf-8-bom\n"
          "                                export: OUT's form (default utf-16le, with the\n"
          "                                mark FF FE; utf-8-bom for spreadsheet programs)\n"
+         "  --color auto|always|never     kwic: TERM in red: on a terminal unless NO_COLOR\n"
+         "                                is set or TERM is dumb (auto, the default),\n"
+         "                                always, or never\n"
          "  --help                        show this text\n"
+         "  --version                     show the version\n"
+         "An option's value follows it, or '=' in the same argument (--mode=keyword).\n"
          "\n"
          "Exit status: 0 on success, 1 when the output cannot be written or TERM is not\n"
          "shown, 2 on a usage error or unreadable input.\n";
 }
+
+const char* VersionText() { return "lexorin-cli " LEXORIN_VERSION "\n"; }
 
 namespace {
 
@@ -100,6 +116,9 @@ bool PickChoice(const std::string& strValue, const Choice (&choices)[N], int* pV
 constexpr Choice kMatchModes[] = {
     {"partial", MATCH_PARTIAL}, {"exact", MATCH_EXACT}, {"prefix", MATCH_PREFIX}, {"suffix", MATCH_SUFFIX}};
 constexpr Choice kSortColumns[] = {{"term", 0}, {"kind", 1}, {"length", 2}, {"freq", 3}};
+constexpr Choice kColorModes[] = {{"auto", static_cast<int>(ColorMode::kAuto)},
+                                  {"always", static_cast<int>(ColorMode::kAlways)},
+                                  {"never", static_cast<int>(ColorMode::kNever)}};
 constexpr Choice kOutputEncodings[] = {{"utf-16le", static_cast<int>(ExportEncoding::kUtf16Le)},
                                        {"utf-8", static_cast<int>(ExportEncoding::kUtf8)},
                                        {"utf-8-bom", static_cast<int>(ExportEncoding::kUtf8Bom)}};
@@ -118,6 +137,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
   std::vector<std::string> positional;
   std::string strLengthOption, strFreqOption;   // the one bound option of each kind given
   bool bAllGiven = false, bOutputGiven = false, bFormatGiven = false, bOutputEncodingGiven = false;
+  bool bColorGiven = false;
   bool bEndOfOptions = false;
   auto fail = [pError](std::string strMessage) {
     *pError = std::move(strMessage);
@@ -125,33 +145,44 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
   };
 
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
+    std::string a = args[i];
     if (bEndOfOptions || a == "-" || a.empty() || a[0] != '-') {
       positional.push_back(a);
       continue;
     }
+    // --name=value: the value in the same argument.
+    std::optional<std::string> joined;
+    if (const std::size_t nEq = a.find('='); a.starts_with("--") && nEq != std::string::npos && nEq > 2) {
+      joined = a.substr(nEq + 1);
+      a.resize(nEq);
+    }
+    bool bValueTaken = false;
     std::string v;
     auto value = [&]() {
+      bValueTaken = true;
+      if (joined) return v = *joined, true;
       if (i + 1 >= args.size()) return *pError = "option " + a + " needs a value", false;
       v = args[++i];
       return true;
     };
-    auto number = [&](int* pOut) {
-      if (!value()) return false;
-      if (!ParseInt32(v, pOut)) return *pError = "option " + a + ": '" + v + "' is not a whole number", false;
-      return true;
-    };
+    // A bound: a whole number the window's digits-only edits could hold.
     auto bound = [&](std::string& strGiven, int* pMode, int nMode, int* pBound) {
       if (!strGiven.empty() && strGiven != a) return *pError = "options " + strGiven + " and " + a + " exclude each other", false;
       strGiven = a;
       *pMode = nMode;
-      return pBound ? number(pBound) : true;
+      if (!pBound) return true;
+      if (!value()) return false;
+      if (!ParseInt32(v, pBound)) return *pError = "option " + a + ": '" + v + "' is not a whole number", false;
+      if (*pBound < 0) return *pError = "option " + a + ": '" + v + "' is negative; a bound is 0 or more", false;
+      return true;
     };
     ViewOptions& view = opts.view;
     if (a == "--") {
       bEndOfOptions = true;
     } else if (a == "--help" || a == "-h") {
       opts.bHelp = true;
+    } else if (a == "--version") {
+      opts.bVersion = true;
     } else if (a == "--mode") {
       if (!value()) return std::nullopt;
       if (v == "keyword") opts.bKeyPhrase = false;
@@ -207,6 +238,12 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
       if (!PickChoice(v, kOutputEncodings, &n)) return fail("unknown output encoding '" + v + "' (utf-16le, utf-8 or utf-8-bom)");
       bOutputEncodingGiven = true;
       opts.nOutputEncoding = static_cast<ExportEncoding>(n);
+    } else if (a == "--color") {
+      int n = 0;
+      if (!value()) return std::nullopt;
+      if (!PickChoice(v, kColorModes, &n)) return fail("unknown --color '" + v + "' (auto, always or never)");
+      bColorGiven = true;
+      opts.nColor = static_cast<ColorMode>(n);
     } else if (a == "-o" || a == "--output") {
       if (!value()) return std::nullopt;
       if (v.empty()) return fail("option " + a + " needs a file name");
@@ -215,8 +252,9 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     } else {
       return fail("unknown option " + a);
     }
+    if (joined && !bValueTaken) return fail("option " + a + " takes no value");
   }
-  if (opts.bHelp) return opts;
+  if (opts.bHelp || opts.bVersion) return opts;
   if (positional.empty()) return fail("missing command");
   opts.strCommand = positional.front();
   positional.erase(positional.begin());
@@ -227,6 +265,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
   if ((bAllGiven || bOutputGiven) && cmd != "export") return fail("--all and -o apply to export only");
   if (cmd == "export" && !bOutputGiven) return fail("export needs -o OUT");
   if (bOutputEncodingGiven && cmd != "export") return fail("--output-encoding applies to export only");
+  if (bColorGiven && cmd != "kwic") return fail("--color applies to kwic only");
   if (opts.read.bReplace && opts.read.nEncoding == TextEncoding::kAuto)
     return fail("--replace needs --encoding NAME: bytes are replaced only in an encoding named");
   if (cmd == "kwic") {

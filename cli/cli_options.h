@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "export_file.h"
+#include "kwic_output.h"
 #include "term_engine.h"
 #include "text_decoding.h"
 
@@ -34,18 +35,26 @@ struct CliOptions {
   OutputFormat format = OutputFormat::kTsv;
   ViewOptions view;
   bool bAllEntries = false;        // export --all
-  std::string strOutput;           // export -o OUT
+  std::string strOutput;           // export -o OUT, "-" for standard output
   ExportEncoding nOutputEncoding = ExportEncoding::kUtf16Le;  // export --output-encoding
   TextReadOptions read;            // --encoding NAME, --replace
   std::u16string strTerm;          // kwic TERM
+  ColorMode nColor = ColorMode::kAuto;  // kwic --color
   std::string strInput = "-";      // FILE, or "-" for standard input
   bool bHelp = false;
+  bool bVersion = false;
 };
 
-// Parses argv[1..]. On a usage error returns nullopt with a message.
+// Parses argv[1..]. On a usage error returns nullopt with a one-line message.
+// An option's value follows it as the next argument or after '='
+// (--mode=keyword).
 std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std::string* pError);
 
-// The usage text printed by --help and after a usage error.
+// The usage text printed by --help.
 const char* UsageText();
+// The line printed by --version.
+const char* VersionText();
+// The line printed under a usage error.
+inline constexpr const char* kHelpHint = "Try 'lexorin-cli --help' for more information.";
 
 }  // namespace lexorin::cli

@@ -25,6 +25,8 @@ std::string FailureMessage(const std::string& strName, const TextReadOptions& op
     case TextReadReport::kReadError:
       return strInput + ": cannot read: " + std::strerror(report.nErrno) + " (after " +
              std::to_string(report.nReadOffset) + " bytes)";
+    case TextReadReport::kTooLarge: return TooLargeMessage(strInput, report);
+    case TextReadReport::kChanged: return ChangedMessage(strInput, report);
     default: break;
   }
   if (options.nEncoding != TextEncoding::kAuto && report.lstTried.size() == 1) {

@@ -1,7 +1,9 @@
 // lexorin-cli: the analysis engine for batch use and scripting.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,14 +13,18 @@
 #include "export_file.h"
 #include "input_text.h"
 #include "kwic_output.h"
+#include "message_line.h"
 #include "messages.h"
 #include "platform/huge_page_heap.h"
+#include "platform/file_writing.h"
 #include "result_view.h"
 #include "term_engine.h"
 #include "term_output.h"
 #include "utf8_text.h"
 
 namespace {
+
+using lexorin::cli::MessageLine;
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
@@ -52,11 +58,14 @@ int PrintTerms(const lexorin::CTermEngine& engine, lexorin::cli::OutputFormat fo
                                                                    : lexorin::cli::FormatTsv(entries));
 }
 
-int WriteExport(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opts) {
-  std::string strError;
-  if (!lexorin::WriteExportFile(opts.strOutput, engine.BuildExportText(opts.bAllEntries), opts.nOutputEncoding,
-                                &strError)) {
-    std::cerr << "lexorin-cli: " << lexorin::ToUtf8(lexorin::kMsgCannotWrite) << ' ' << strError << '\n';
+int WriteExport(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opts,
+                const lexorin::platform::FileIdentity* pSource) {
+  const std::u16string text = engine.BuildExportText(opts.bAllEntries);
+  const lexorin::WriteResult result =
+      opts.strOutput == "-" ? lexorin::WriteExportToStandardOutput(text, opts.nOutputEncoding)
+                            : lexorin::WriteExportFile(opts.strOutput, text, opts.nOutputEncoding, pSource);
+  if (!result) {
+    std::cerr << MessageLine(lexorin::ToUtf8(lexorin::kMsgCannotWrite) + ' ' + result.strError);
     return kExitFailure;
   }
   return 0;
@@ -65,29 +74,42 @@ int WriteExport(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptio
 int PrintKwic(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opts) {
   const int nIndex = lexorin::cli::FindDisplayed(engine, opts.strTerm);
   if (nIndex < 0) {
-    std::cerr << "lexorin-cli: " << lexorin::ToUtf8(opts.strTerm)
-              << ": not among the shown terms (see --filter, --match, the bounds and the --keep options)\n";
+    std::cerr << MessageLine(lexorin::ToUtf8(opts.strTerm) +
+                             ": not among the shown terms (see --filter, --match, the bounds and the --keep options)");
     return kExitFailure;
   }
   int nLength = 0;
   std::vector<int> offsets;
   const std::u16string text = engine.GetContextText(nIndex, &nLength, &offsets);
-  return WriteStdout(lexorin::cli::FormatKwic(text, offsets, nLength, ::isatty(STDOUT_FILENO) == 1));
+  lexorin::cli::KwicStyle style;
+  style.bAlign = ::isatty(STDOUT_FILENO) == 1;
+  style.bColour = lexorin::cli::WantsColour(opts.nColor, style.bAlign, std::getenv("NO_COLOR"), std::getenv("TERM"));
+  return WriteStdout(lexorin::cli::FormatKwic(text, offsets, nLength, style));
 }
 
 int RunCommand(lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opts) {
+  // The input file is never an export's target: refused before it is read.
+  using lexorin::platform::FileIdentity;
+  std::optional<FileIdentity> source;
+  if (opts.strCommand == "export" && opts.strOutput != "-") {
+    source = opts.strInput == "-" ? FileIdentity::OfStandardInput() : FileIdentity::Of(opts.strInput);
+    if (source && source == FileIdentity::Of(opts.strOutput)) {
+      std::cerr << MessageLine(lexorin::ToUtf8(lexorin::kMsgCannotWrite) + ' ' + lexorin::OntoSourceText(opts.strOutput));
+      return kExitFailure;
+    }
+  }
   std::string strError, strNotice;
   if (!lexorin::cli::LoadInput(opts.strInput, opts.read, engine, &strError, &strNotice)) {
-    std::cerr << "lexorin-cli: " << strError << '\n';
+    std::cerr << MessageLine(strError);
     return kExitUsage;
   }
-  if (!strNotice.empty()) std::cerr << "lexorin-cli: " << strNotice << '\n';
+  if (!strNotice.empty()) std::cerr << MessageLine(strNotice);
   engine.Analyze(opts.bKeyPhrase ? 1 : 0);
   // Only an export reads the filtered view.
   lexorin::cli::BuildResultView(engine, opts.view,
                                 opts.strCommand == "export" ? lexorin::cli::SortedViews::kFilteredAndShown
                                                             : lexorin::cli::SortedViews::kShownOnly);
-  if (opts.strCommand == "export") return WriteExport(engine, opts);
+  if (opts.strCommand == "export") return WriteExport(engine, opts, source ? &*source : nullptr);
   if (opts.strCommand == "kwic") return PrintKwic(engine, opts);
   return PrintTerms(engine, opts.format);
 }
@@ -104,16 +126,18 @@ int Run(const lexorin::cli::CliOptions& opts) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // An export stopped by Ctrl+C, SIGTERM or SIGHUP leaves no half-written file.
+  lexorin::platform::RemoveUnfinishedOutputsOnSignals();
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::string strError;
   const auto opts = lexorin::cli::ParseOptions(args, &strError);
   if (!opts) {
-    std::cerr << "lexorin-cli: " << strError << "\n\n" << lexorin::cli::UsageText();
+    std::cerr << MessageLine(strError) << lexorin::cli::kHelpHint << '\n';
     return kExitUsage;
   }
-  if (opts->bHelp) {
-    std::cout << lexorin::cli::UsageText();
+  if (opts->bHelp || opts->bVersion) {
+    std::cout << (opts->bHelp ? lexorin::cli::UsageText() : lexorin::cli::VersionText());
     return 0;
   }
   // One analysis per process, of fresh memory: huge pages fault it in in

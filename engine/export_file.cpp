@@ -1,39 +1,20 @@
-// Writing an export file: the mark FF FE and the text as UTF-16LE, put in
-// place by renaming a finished temporary file over the target.
+// Export text as bytes: the mark FF FE and the text as UTF-16LE, or UTF-8,
+// a block at a time through the platform's writer.
 #include "export_file.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <random>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "utf8_text.h"
 
 namespace lexorin {
 namespace {
 
-std::string ErrnoText(const std::string& strWhat, int nErr) { return strWhat + ": " + std::strerror(nErr); }
-
-bool WriteAll(int fd, const unsigned char* p, std::size_t n, int* pErr) {
-  while (n > 0) {
-    const ssize_t nDone = ::write(fd, p, n);
-    if (nDone < 0) {
-      if (errno == EINTR) continue;
-      *pErr = errno;
-      return false;
-    }
-    p += nDone;
-    n -= static_cast<std::size_t>(nDone);
-  }
-  return true;
-}
+using platform::OutputFile;
+using platform::WriteFailure;
 
 // Writes the mark and the code units low byte first, a block at a time.
-bool WriteUtf16Le(int fd, std::u16string_view text, int* pErr) {
+bool WriteUtf16Le(OutputFile& out, std::u16string_view text, WriteFailure* pFailure) {
   unsigned char block[64 * 1024];
   std::size_t nFill = 0;
   auto put = [&](char16_t u) {
@@ -43,103 +24,80 @@ bool WriteUtf16Le(int fd, std::u16string_view text, int* pErr) {
   put(u'\uFEFF');
   for (char16_t u : text) {
     if (nFill == sizeof block) {
-      if (!WriteAll(fd, block, nFill, pErr)) return false;
+      if (!out.Write(block, nFill, pFailure)) return false;
       nFill = 0;
     }
     put(u);
   }
-  return WriteAll(fd, block, nFill, pErr);
+  return out.Write(block, nFill, pFailure);
 }
 
 // Writes the text as UTF-8, a block at a time, after the mark EF BB BF when
 // bMark.
-bool WriteUtf8Text(int fd, std::u16string_view text, bool bMark, int* pErr) {
+bool WriteUtf8Text(OutputFile& out, std::u16string_view text, bool bMark, WriteFailure* pFailure) {
   constexpr std::size_t kUnitsPerBlock = 16 * 1024;
   char block[kMaxUtf8PerUnit * kUnitsPerBlock];
-  if (bMark && !WriteAll(fd, reinterpret_cast<const unsigned char*>("\xEF\xBB\xBF"), 3, pErr)) return false;
+  if (bMark && !out.Write("\xEF\xBB\xBF", 3, pFailure)) return false;
   for (std::size_t nPos = 0; nPos < text.size();) {
     std::size_t nUnits = std::min(kUnitsPerBlock, text.size() - nPos);
     // A surrogate pair stays in one block, so that it is written as one character.
     if (nPos + nUnits < text.size() && text[nPos + nUnits - 1] >= 0xD800 && text[nPos + nUnits - 1] <= 0xDBFF) --nUnits;
     const char* pEnd = WriteUtf8(block, text.substr(nPos, nUnits));
-    if (!WriteAll(fd, reinterpret_cast<const unsigned char*>(block), static_cast<std::size_t>(pEnd - block), pErr))
-      return false;
+    if (!out.Write(block, static_cast<std::size_t>(pEnd - block), pFailure)) return false;
     nPos += nUnits;
   }
   return true;
 }
 
-// Creates a new, uniquely named file in the target's folder; the mode 0666
-// goes through the umask like any newly created file.
-int CreateTempBeside(const std::filesystem::path& target, std::filesystem::path* pTemp, int* pErr) {
-  static std::atomic<unsigned> s_nCounter{0};
-  std::random_device rd;
-  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-  for (int nTry = 0; nTry < 100; ++nTry) {
-    std::string strName = target.filename().string();
-    strName.insert(strName.begin(), '.');
-    strName += '.';
-    strName += std::to_string(::getpid());
-    strName += '-';
-    strName += std::to_string(s_nCounter++);
-    strName += '-';
-    strName += std::to_string(rd() % 1000000);
-    strName += ".tmp";
-    *pTemp = folder / strName;
-    const int fd = ::open(pTemp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) {
-      *pErr = errno;
-      return fd;
-    }
+// The line that says why, naming the target.
+std::string FailureText(const std::string& strTarget, const WriteFailure& failure, bool bReplacing) {
+  const std::string strReason = failure.nErrno != 0 ? std::strerror(failure.nErrno) : "";
+  const std::string strKept = bReplacing ? "; nothing was replaced" : "";
+  switch (failure.nStep) {
+    case WriteFailure::kOpen: return strTarget + ": " + strReason;
+    case WriteFailure::kOntoSource: return OntoSourceText(strTarget);
+    case WriteFailure::kNoFolder: return strTarget + ": cannot find the folder that holds it";
+    case WriteFailure::kCreate:
+      return strTarget + ": cannot create a file in " + failure.folder.string() + ": " + strReason;
+    case WriteFailure::kWrite: return strTarget + ": cannot write: " + strReason + strKept;
+    case WriteFailure::kChanged:
+      return strTarget + ": replaced or removed by another program while the export was written; left as it is";
+    case WriteFailure::kReplace: return strTarget + ": cannot replace: " + strReason + strKept;
+    case WriteFailure::kNone: break;
   }
-  *pErr = EEXIST;
-  return -1;
+  return strTarget + ": cannot write";
+}
+
+WriteResult WriteTo(OutputFile& out, const std::string& strTarget, std::u16string_view text, ExportEncoding nEncoding) {
+  WriteFailure failure;
+  const bool bReplacing = out.Replaces();
+  const bool bOk = (nEncoding == ExportEncoding::kUtf16Le
+                        ? WriteUtf16Le(out, text, &failure)
+                        : WriteUtf8Text(out, text, nEncoding == ExportEncoding::kUtf8Bom, &failure)) &&
+                   out.Commit(&failure);
+  if (bOk) return {};
+  return {WriteResult::kFailed, FailureText(strTarget, failure, bReplacing)};
 }
 
 }  // namespace
 
-bool WriteExportFile(const std::filesystem::path& path, std::u16string_view text, ExportEncoding nEncoding,
-                     std::string* pError) {
-  std::string strDummy;
-  std::string& strError = pError ? *pError : strDummy;
-  // Writing through a symbolic link replaces the file it points to, not the link.
-  std::error_code ec;
-  std::filesystem::path target = path;
-  if (std::filesystem::is_symlink(path, ec)) {
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, ec);
-    if (!ec) target = resolved;
-  }
-  if (target.filename().empty()) {
-    strError = path.string() + ": not a file name";
-    return false;
-  }
+std::string OntoSourceText(const std::string& strTarget) {
+  return strTarget + ": is the input file, which stays as it was; write the export to another file";
+}
 
-  std::filesystem::path temp;
-  int nErr = 0;
-  const int fd = CreateTempBeside(target, &temp, &nErr);
-  if (fd < 0) {
-    strError = ErrnoText(path.string() + ": cannot create a file in " + temp.parent_path().string(), nErr);
-    return false;
-  }
-  // A replaced file keeps its permissions, as it would if overwritten in place.
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) (void)::fchmod(fd, old.st_mode & 07777);
-  bool bOk = nEncoding == ExportEncoding::kUtf16Le ? WriteUtf16Le(fd, text, &nErr)
-                                                  : WriteUtf8Text(fd, text, nEncoding == ExportEncoding::kUtf8Bom, &nErr);
-  if (bOk && ::fsync(fd) != 0) bOk = false, nErr = errno;
-  if (::close(fd) != 0 && bOk) bOk = false, nErr = errno;
-  if (!bOk) {
-    ::unlink(temp.c_str());
-    strError = ErrnoText(path.string() + ": cannot write", nErr);
-    return false;
-  }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    nErr = errno;
-    ::unlink(temp.c_str());
-    strError = ErrnoText(path.string() + ": cannot replace", nErr);
-    return false;
-  }
-  return true;
+WriteResult WriteExportFile(const std::filesystem::path& path, std::u16string_view text, ExportEncoding nEncoding,
+                            const platform::FileIdentity* pSource) {
+  OutputFile out;
+  WriteFailure failure;
+  if (!out.Open(path, pSource, &failure))
+    return {failure.nStep == WriteFailure::kOntoSource ? WriteResult::kOntoSource : WriteResult::kFailed,
+            FailureText(path.string(), failure, false)};
+  return WriteTo(out, path.string(), text, nEncoding);
+}
+
+WriteResult WriteExportToStandardOutput(std::u16string_view text, ExportEncoding nEncoding) {
+  OutputFile out = OutputFile::StandardOutput();
+  return WriteTo(out, "standard output", text, nEncoding);
 }
 
 }  // namespace lexorin

@@ -1,9 +1,14 @@
-// Writing export text to a file, identically for every front end.
+// Writing export text to a file or to standard output, identically for every
+// front end. How a target is written (a regular file replaced whole once the
+// new text is complete, a device or a FIFO written in place, links followed)
+// is platform/file_writing.h's.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "platform/file_writing.h"
 
 namespace lexorin {
 
@@ -14,15 +19,29 @@ enum class ExportEncoding {
   kUtf8Bom,  // the same after the mark EF BB BF, which spreadsheet programs look for
 };
 
-// Writes text in the form nEncoding names.
-// The bytes go to a temporary file beside the target, which then replaces
-// the target, so a failure part-way never leaves a truncated file in place
-// of an existing one. On failure returns false with a reason in *pError.
-bool WriteExportFile(const std::filesystem::path& path, std::u16string_view text, ExportEncoding nEncoding,
-                     std::string* pError);
-// UTF-16LE with the mark FF FE, the desktop program's form.
-inline bool WriteExportFile(const std::filesystem::path& path, std::u16string_view text, std::string* pError) {
-  return WriteExportFile(path, text, ExportEncoding::kUtf16Le, pError);
-}
+struct WriteResult {
+  enum Status {
+    kWritten,
+    kOntoSource,  // the target is the file the text was read from: nothing written
+    kFailed,      // the system refused (strError says why); a replaced file stays as it was
+  };
+  Status nStatus = kWritten;
+  std::string strError;  // one line that names the target and the reason
+  explicit operator bool() const noexcept { return nStatus == kWritten; }
+};
+
+// Writes text in the form nEncoding names to path. With pSource, the file
+// the text was read from is refused as a target before anything is made or
+// written.
+WriteResult WriteExportFile(const std::filesystem::path& path, std::u16string_view text,
+                            ExportEncoding nEncoding = ExportEncoding::kUtf16Le,
+                            const platform::FileIdentity* pSource = nullptr);
+
+// The same bytes to this process's standard output.
+WriteResult WriteExportToStandardOutput(std::u16string_view text, ExportEncoding nEncoding);
+
+// The line that refuses strTarget as the file the text was read from (what
+// WriteExportFile says for kOntoSource), for a front end that looks first.
+std::string OntoSourceText(const std::string& strTarget);
 
 }  // namespace lexorin

@@ -21,6 +21,8 @@ CTermEngine::LoadStatus CTermEngine::LoadFile(const std::filesystem::path& path,
     case TextReadReport::kCannotOpen: nStatus = LOAD_CANNOT_OPEN; break;
     case TextReadReport::kReadError: nStatus = LOAD_READ_ERROR; break;
     case TextReadReport::kUndecodable: nStatus = LOAD_UNDECODABLE; break;
+    case TextReadReport::kTooLarge: nStatus = LOAD_TOO_LARGE; break;
+    case TextReadReport::kChanged: nStatus = LOAD_CHANGED; break;
   }
   if (nStatus == LOAD_OK) {
     m_strSource = std::move(strText);

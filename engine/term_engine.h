@@ -131,6 +131,8 @@ class CTermEngine {
     LOAD_CANNOT_OPEN = 1,     // missing, a directory, no access
     LOAD_UNDECODABLE = 2,     // no encoding tried decodes it cleanly
     LOAD_READ_ERROR = 3,      // reading failed part-way
+    LOAD_TOO_LARGE = 4,       // over the size limit (text_decoding.h)
+    LOAD_CHANGED = 5,         // the file changed while it was read
   };
 
   // Reset, then read a text file into the source text and the working copy.

@@ -26,43 +26,61 @@ constexpr std::size_t kBlockBytes = std::size_t{256} << 10;
 // Where every byte of an input comes from: a file read as it goes, or bytes
 // in memory. Every read passes through Read, the one place to limit how
 // much an input may hold.
+//
+// An input that cannot be read twice (a pipe, a terminal, a device) is kept
+// as it is read, for a decoding that starts again with another encoding,
+// until the reader is told that none will.
 class ByteReader {
  public:
-  explicit ByteReader(platform::InputFile& file) : m_pFile(&file) {}
+  ByteReader(platform::InputFile& file, std::uint64_t nMaxBytes)
+      : m_pFile(&file), m_bKeep(!file.CanRewind()), m_nMaxBytes(nMaxBytes) {}
   explicit ByteReader(std::string_view bytes) : m_memory(bytes) {}
   // The same input from byte nStart on, read at places (CanReadAt), so that
   // it can be read beside the reader it was made from.
   ByteReader(const ByteReader& whole, std::uint64_t nStart)
-      : m_pFile(whole.m_pFile), m_memory(whole.m_memory), m_bAt(true), m_nStart(nStart), m_nOffset(nStart) {}
+      : m_pFile(whole.m_pFile), m_memory(whole.m_memory), m_bAt(true), m_nMaxBytes(whole.m_nMaxBytes),
+        m_nStart(nStart), m_nOffset(nStart) {}
 
-  // Reads up to nMax bytes into p, fewer only at the end; false on a read
-  // error (Errno, Offset).
+  // Reads up to nMax bytes into p, fewer only at the end or where the read
+  // passed the limit on bytes (TooManyBytes: the bytes read are for the
+  // decoding to look at, and the next read fails); false on a read error
+  // (Errno, Offset) or once past that limit.
   bool Read(char* p, std::size_t nMax, std::size_t* pGot) {
-    if (m_pFile) {
-      const platform::ReadResult r = m_bAt ? m_pFile->ReadAt(p, nMax, m_nOffset) : m_pFile->Read(p, nMax);
-      m_nOffset += r.nBytes;
-      *pGot = r.nBytes;
-      m_nErrno = r.nErrno;
-      return r.nErrno == 0;
+    *pGot = 0;
+    if (m_nOffset < m_kept.size()) {  // what was kept comes first
+      *pGot = static_cast<std::size_t>(std::min<std::uint64_t>(nMax, m_kept.size() - m_nOffset));
+      std::memcpy(p, m_kept.data() + m_nOffset, *pGot);
+      m_nOffset += *pGot;
+      p += *pGot;
+      nMax -= *pGot;
     }
-    const std::size_t nFrom = static_cast<std::size_t>(std::min<std::uint64_t>(m_nOffset, m_memory.size()));
-    *pGot = std::min(nMax, m_memory.size() - nFrom);
-    std::memcpy(p, m_memory.data() + nFrom, *pGot);
-    m_nOffset += *pGot;
-    return true;
+    if (!m_pFile) {
+      const std::size_t nFrom = static_cast<std::size_t>(std::min<std::uint64_t>(m_nOffset, m_memory.size()));
+      const std::size_t nGot = std::min(nMax, m_memory.size() - nFrom);
+      std::memcpy(p, m_memory.data() + nFrom, nGot);
+      m_nOffset += nGot;
+      *pGot += nGot;
+      return true;
+    }
+    if (nMax == 0) return true;
+    if (m_bTooManyBytes) return *pGot > 0;
+    // One byte past the limit tells that the input goes on past it.
+    const std::size_t nAsk = static_cast<std::size_t>(std::min<std::uint64_t>(nMax, m_nMaxBytes + 1 - m_nOffset));
+    const platform::ReadResult r = m_bAt ? m_pFile->ReadAt(p, nAsk, m_nOffset) : m_pFile->Read(p, nAsk);
+    if (m_bKeep) m_kept.append(p, r.nBytes);
+    m_nOffset += r.nBytes;
+    *pGot += r.nBytes;
+    m_nErrno = r.nErrno;
+    m_bTooManyBytes = m_nOffset > m_nMaxBytes;
+    return r.nErrno == 0;
   }
 
-  // Appends everything left to bytes.
-  bool ReadRest(std::string& bytes) {
-    for (;;) {
-      const std::size_t nOld = bytes.size();
-      bytes.resize(nOld + std::max<std::size_t>(nOld, kBlockBytes));
-      std::size_t nGot = 0;
-      const bool bOk = Read(bytes.data() + nOld, bytes.size() - nOld, &nGot);
-      bytes.resize(nOld + nGot);
-      if (!bOk) return false;
-      if (nGot == 0) return true;
-    }
+  // No decoding will start again: what is kept so far may go.
+  void KeepNoMore() {
+    if (!m_bKeep || m_nOffset < m_kept.size()) return;
+    m_bKeep = false;
+    m_bKeptGone = !m_kept.empty();
+    m_kept = std::string();
   }
 
   // The start of the input that the encoding is told from: the first block
@@ -72,25 +90,35 @@ class ByteReader {
     return m_pFile ? firstBlock : m_memory.substr(0, kBlockBytes);
   }
 
-  bool CanRewind() const noexcept { return !m_pFile || m_pFile->CanRewind(); }
+  bool CanRewind() const noexcept { return !m_pFile || m_pFile->CanRewind() || m_bKeep; }
   bool CanReadAt() const noexcept { return !m_pFile || m_pFile->CanReadAt(); }
   bool AtStart() const noexcept { return m_nOffset == m_nStart; }
   bool Rewind() {
-    if (m_pFile && !m_bAt && !m_pFile->Rewind(&m_nErrno)) return false;
+    if (m_bKeptGone) return m_nErrno = ESPIPE, false;
+    if (m_pFile && !m_bAt && !m_bKeep && !m_pFile->Rewind(&m_nErrno)) return false;
     m_nOffset = m_nStart;
     return true;
   }
 
-  // The input's size as far as known (a file may change as it is read).
+  // The input's size as far as known (a file may change as it is read);
+  // SizeKnown tells whether a pipe's 0 is only not known.
   std::uint64_t SizeHint() const noexcept { return m_pFile ? m_pFile->SizeHint() : m_memory.size(); }
+  bool SizeKnown() const noexcept { return !m_pFile || m_pFile->CanRewind() || m_pFile->SizeHint() > 0; }
   std::uint64_t Start() const noexcept { return m_nStart; }
   std::uint64_t Offset() const noexcept { return m_nOffset; }  // of the next byte, in the whole input
   int Errno() const noexcept { return m_nErrno; }
+  bool TooManyBytes() const noexcept { return m_bTooManyBytes; }
+  std::uint64_t MaxBytes() const noexcept { return m_nMaxBytes; }
 
  private:
   platform::InputFile* m_pFile = nullptr;
   std::string_view m_memory;
   bool m_bAt = false;  // reads at places, from m_nStart on
+  bool m_bKeep = false;  // keeps what it reads in m_kept
+  bool m_bKeptGone = false;
+  std::string m_kept;
+  std::uint64_t m_nMaxBytes = UINT64_MAX - 1;
+  bool m_bTooManyBytes = false;
   std::uint64_t m_nStart = 0;
   std::uint64_t m_nOffset = 0;
   int m_nErrno = 0;
@@ -112,8 +140,9 @@ std::unique_ptr<StreamDecoder> MakeDecoder(TextEncoding nEncoding, bool bReplace
 // candidate in turn until one decodes it cleanly.
 class TextReader {
  public:
-  TextReader(ByteReader& in, std::size_t nBlock, TextReadReport& report)
-      : m_in(in), m_nBlock(nBlock), m_buffer(new char[nBlock + kMaxCarryBytes]), m_report(report) {}
+  TextReader(ByteReader& in, std::size_t nBlock, std::uint64_t nMaxUnits, TextReadReport& report)
+      : m_in(in), m_nBlock(nBlock), m_nMaxUnits(nMaxUnits), m_buffer(new char[nBlock + kMaxCarryBytes]),
+        m_report(report) {}
 
   std::u16string Read(const TextReadOptions& options) {
     if (!FillFirstBlock()) return {};
@@ -130,9 +159,10 @@ class TextReader {
       lstTry = FirstCandidates(Head());
     }
     const std::size_t nSkip = pMark ? pMark->strBytes.size() : 0;
+    const bool bDetect = !bNamed && !pMark;
+    if (!bDetect) m_in.KeepNoMore();  // one candidate: its decoding never starts again
     if (pMark && pMark->nEncoding == TextEncoding::kUtf16Le) return ReadMarkedUtf16Le(nSkip);
 
-    const bool bDetect = !bNamed && !pMark;
     const bool bReplace = bNamed && options.bReplace;
     bool bAtStart = true;  // the buffer holds the first block
     for (std::size_t k = 0; k < lstTry.size(); ++k) {
@@ -177,15 +207,38 @@ class TextReader {
     std::size_t nGot = 0;
     if (!m_in.Read(m_buffer.get(), m_nBlock, &nGot)) return ReadFailed();
     m_nHave = nGot;
-    m_bEnd = nGot < m_nBlock;
+    m_bEnd = nGot < m_nBlock && !m_in.TooManyBytes();
     return true;
   }
 
   bool ReadFailed() {
+    if (m_in.TooManyBytes()) {
+      m_report.nStatus = TextReadReport::kTooLarge;
+      m_report.nFound = 0;
+      m_report.nLimit = m_in.MaxBytes();
+      m_report.bBytes = true;
+      return false;
+    }
     m_report.nStatus = TextReadReport::kReadError;
     m_report.nErrno = m_in.Errno();
     m_report.nReadOffset = m_in.Offset();
     return false;
+  }
+
+  // Reports text over the limit: nUnits of it, or 0 when reading stopped
+  // before the whole was known.
+  bool TooLarge(std::uint64_t nUnits) {
+    m_report.nStatus = TextReadReport::kTooLarge;
+    m_report.nFound = nUnits;
+    m_report.nLimit = m_nMaxUnits;
+    m_report.bBytes = false;
+    return false;
+  }
+
+  // Room for a text of about nUnits, limited to what the limit lets in and
+  // one more block, which is the most one step of decoding can add.
+  std::size_t Room(std::uint64_t nUnits) const {
+    return static_cast<std::size_t>(std::min<std::uint64_t>(nUnits, m_nMaxUnits + m_nBlock + kMaxCarryBytes));
   }
 
   struct Outcome {
@@ -214,12 +267,12 @@ class TextReader {
     TextReadReport secondReport;
     std::u16string second;
     // Its room taken here, where the caller's allocator settings hold.
-    second.reserve(m_in.SizeHint() - nCut);
+    second.reserve(Room(m_in.SizeHint() - nCut));
     Outcome secondOutcome;
     bool bSecondRead = false;
     auto decodeSecond = [&] {
       ByteReader fromCut(m_in, nCut);
-      TextReader half(fromCut, m_nBlock, secondReport);
+      TextReader half(fromCut, m_nBlock, m_nMaxUnits, secondReport);
       const std::unique_ptr<StreamDecoder> pSecond = MakeDecoder(nEncoding, bReplace);
       bSecondRead = half.FillFirstBlock() && half.DecodeAll(*pSecond, 0, second, &secondOutcome.nBad);
       secondOutcome.nReplaced = pSecond->Replaced();
@@ -233,6 +286,7 @@ class TextReader {
       return false;
     }
     pOutcome->nBad = secondOutcome.nBad;
+    if (!pOutcome->nBad && text.size() + second.size() > m_nMaxUnits) return TooLarge(text.size() + second.size());
     text += second;
     return true;
   }
@@ -259,12 +313,20 @@ class TextReader {
                  std::uint64_t nEnd = UINT64_MAX) {
     // No encoding here gives more code units than bytes.
     const std::uint64_t nSize = m_in.SizeHint();
-    text.reserve(std::max<std::uint64_t>(nSize > m_in.Start() ? nSize - m_in.Start() : 0, m_nHave));
+    text.reserve(Room(std::max<std::uint64_t>(nSize > m_in.Start() ? nSize - m_in.Start() : 0, m_nHave)));
     std::size_t nStart = nSkip;
     std::uint64_t nBufferOffset = m_in.Start();  // of the buffer's first byte in the input
+    const bool bWhole = m_in.Start() == 0 && nEnd == UINT64_MAX;  // not one of two halves
     for (;;) {
+      // The growth is this loop's, so that a text that passes the limit
+      // never takes room for twice the limit (no block gives more code
+      // units than it has bytes).
+      const std::size_t nNeed = text.size() + (m_nHave - nStart);
+      if (nNeed > text.capacity()) text.reserve(Room(std::max<std::uint64_t>(nNeed, 2 * text.capacity())));
       bool bBad = false;
       nStart += decoder.Decode(std::string_view(m_buffer.get() + nStart, m_nHave - nStart), m_bEnd, text, &bBad);
+      // Over the limit: the whole count is known only at the end of the whole input.
+      if (text.size() > m_nMaxUnits) return TooLarge(m_bEnd && !bBad && bWhole ? text.size() : 0);
       const std::size_t nCarry = m_nHave - nStart;
       if (bBad || nCarry > kMaxCarryBytes) {
         *pBad = nBufferOffset + nStart;
@@ -280,23 +342,34 @@ class TextReader {
       std::size_t nGot = 0;
       if (!m_in.Read(m_buffer.get() + nCarry, nWant, &nGot)) return ReadFailed();
       m_nHave = nCarry + nGot;
-      m_bEnd = nGot < nWant || m_in.Offset() == nEnd;
+      m_bEnd = (nGot < nWant && !m_in.TooManyBytes()) || m_in.Offset() == nEnd;
     }
   }
 
   // UTF-16LE after the mark FF FE: the bytes go straight into the text's
   // storage, unchecked; a final odd byte is dropped.
   std::u16string ReadMarkedUtf16Le(std::size_t nSkip) {
+    // Its size tells how long the text is before any room is taken.
+    const std::uint64_t nKnownUnits = (std::max<std::uint64_t>(m_in.SizeHint(), m_nHave) - nSkip) / 2;
+    if (nKnownUnits > m_nMaxUnits) {
+      TooLarge(nKnownUnits);
+      return {};
+    }
     std::u16string text;
     std::size_t nBytes = m_nHave - nSkip;
     // One spare unit, so that a file of the expected size ends with room
     // left and the read that meets its end needs no growth.
-    std::size_t nUnits = std::max<std::uint64_t>(m_in.SizeHint(), m_nHave) / 2 + 1;
+    std::size_t nUnits = static_cast<std::size_t>(nKnownUnits) + 1;
     text.resize(nUnits);
     std::memcpy(text.data(), m_buffer.get() + nSkip, nBytes);
     for (bool bEnd = m_bEnd; !bEnd;) {
       if (nBytes == 2 * nUnits) {  // more than the size said: a growing file
-        nUnits += std::max<std::size_t>(nUnits, kBlockBytes);
+        if (nUnits > m_nMaxUnits) {
+          TooLarge(0);
+          return {};
+        }
+        nUnits += static_cast<std::size_t>(std::min<std::uint64_t>(std::max<std::size_t>(nUnits, kBlockBytes),
+                                                                   m_nMaxUnits + 1 - nUnits));
         text.resize(nUnits);
       }
       const std::size_t nWant = 2 * nUnits - nBytes;
@@ -306,7 +379,7 @@ class TextReader {
         return {};
       }
       nBytes += nGot;
-      bEnd = nGot < nWant;
+      bEnd = nGot < nWant && !m_in.TooManyBytes();
     }
     text.resize(nBytes / 2);
     if constexpr (std::endian::native == std::endian::big)
@@ -318,6 +391,7 @@ class TextReader {
 
   ByteReader& m_in;
   const std::size_t m_nBlock;
+  const std::uint64_t m_nMaxUnits;
   // A block and room for a character cut by the previous one; left
   // uninitialised, so that a short input touches only what it fills.
   const std::unique_ptr<char[]> m_buffer;
@@ -337,19 +411,17 @@ std::u16string ReadFrom(ByteReader& in, const TextReadOptions& options, TextRead
                         std::size_t nBlock = 0) {
   TextReadReport report;
   std::u16string text;
-  if (in.CanRewind()) {
-    text = TextReader(in, nBlock != 0 ? nBlock : BlockFor(in.SizeHint()), report).Read(options);
+  const std::uint64_t nMaxBytes = MaxInputBytes(options.nMaxUnits);
+  if (in.SizeHint() > nMaxBytes) {
+    // Refused by its size alone, before anything is read.
+    report.nStatus = TextReadReport::kTooLarge;
+    report.nFound = in.SizeHint();
+    report.nLimit = nMaxBytes;
+    report.bBytes = true;
   } else {
-    // A pipe, a terminal or a device cannot be read twice: read it whole.
-    std::string bytes;
-    if (in.ReadRest(bytes)) {
-      ByteReader fromMemory(bytes);
-      text = TextReader(fromMemory, nBlock != 0 ? nBlock : BlockFor(bytes.size()), report).Read(options);
-    } else {
-      report.nStatus = TextReadReport::kReadError;
-      report.nErrno = in.Errno();
-      report.nReadOffset = in.Offset();
-    }
+    // A pipe's size is not known: blocks of the full size.
+    if (nBlock == 0) nBlock = in.SizeKnown() ? BlockFor(in.SizeHint()) : kBlockBytes;
+    text = TextReader(in, nBlock, options.nMaxUnits, report).Read(options);
   }
   if (pReport) *pReport = std::move(report);
   return text;
@@ -369,13 +441,27 @@ std::u16string ReadTextFile(const std::filesystem::path& path, const TextReadOpt
     }
     return {};
   }
-  ByteReader in(file);
-  return ReadFrom(in, options, pReport);
+  ByteReader in(file, MaxInputBytes(options.nMaxUnits));
+  TextReadReport report;
+  std::u16string text = ReadFrom(in, options, &report);
+  // Text from a file that changed while it was read may be half of each.
+  std::uint64_t nSizeNow = 0;
+  if ((report.nStatus == TextReadReport::kOk || report.nStatus == TextReadReport::kUndecodable) &&
+      file.ChangedSinceOpen(&nSizeNow)) {
+    const std::uint64_t nSizeBefore = file.SizeHint();
+    report = TextReadReport();
+    report.nStatus = TextReadReport::kChanged;
+    report.nSizeBefore = nSizeBefore;
+    report.nSizeAfter = nSizeNow;
+    text = {};
+  }
+  if (pReport) *pReport = std::move(report);
+  return text;
 }
 
 std::u16string ReadStandardInput(const TextReadOptions& options, TextReadReport* pReport) {
   platform::InputFile file = platform::InputFile::StandardInput();
-  ByteReader in(file);
+  ByteReader in(file, MaxInputBytes(options.nMaxUnits));
   return ReadFrom(in, options, pReport);
 }
 

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -83,9 +84,17 @@ void CMainDlg::OnExportCsv() {
 }
 
 void CMainDlg::WriteExportFile(const QString& strPath, const std::u16string& strText) {
-  std::string strError;
-  if (!lexorin::WriteExportFile(ToFsPath(strPath), strText, &strError))
-    Prompts().ShowMessage(this, ToQString(kMsgCannotWrite), QApplication::applicationName(), MessageIcon::Warning);
+  // Never onto the file the text was loaded from.
+  std::optional<platform::FileIdentity> source;
+  if (!m_strSourcePath.isEmpty()) source = platform::FileIdentity::Of(ToFsPath(m_strSourcePath));
+  const WriteResult result =
+      lexorin::WriteExportFile(ToFsPath(strPath), strText, ExportEncoding::kUtf16Le, source ? &*source : nullptr);
+  if (result) return;
+  QString strMessage = ToQString(kMsgCannotWrite);
+  if (result.nStatus == WriteResult::kOntoSource)
+    strMessage += QStringLiteral("\n\n%1\nは解析したテキストの読み込み元のファイルです。別のファイル名を選んでください。")
+                      .arg(QDir::toNativeSeparators(strPath));
+  Prompts().ShowMessage(this, strMessage, QApplication::applicationName(), MessageIcon::Warning);
 }
 
 std::u16string CMainDlg::BuildCopyText() const {

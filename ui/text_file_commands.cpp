@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QTextEdit>
 
+#include <string>
 #include <utility>
 
 #include "main_dlg.h"
@@ -42,6 +43,18 @@ QString UndecodableMessage(const QString& strPath, TextEncoding nNamed, const Te
   return strText;
 }
 
+// The message for a file that was not loaded.
+QString LoadFailureMessage(const QString& strPath, TextEncoding nNamed, CTermEngine::LoadStatus nStatus,
+                           const TextReadReport& report) {
+  const std::string strName = QDir::toNativeSeparators(strPath).toStdString();
+  switch (nStatus) {
+    case CTermEngine::LOAD_UNDECODABLE: return UndecodableMessage(strPath, nNamed, report);
+    case CTermEngine::LOAD_TOO_LARGE: return QString::fromStdString(TooLargeMessage(strName, report));
+    case CTermEngine::LOAD_CHANGED: return QString::fromStdString(ChangedMessage(strName, report));
+    default: return ToQString(LoadMessage(nStatus));
+  }
+}
+
 }  // namespace
 
 void CMainDlg::InstallOpenCommand() {
@@ -75,9 +88,8 @@ void CMainDlg::LoadTextFile(const QString& strPath, TextEncoding nEncoding) {
     ShowLoadedFile(strPath, report.bGuessed ? QStringLiteral("自動判別: ") + strEncoding : strEncoding);
   } else {
     ShowLoadedFile(QString(), QString());
-    const QString strMessage = nStatus == CTermEngine::LOAD_UNDECODABLE ? UndecodableMessage(strPath, nEncoding, report)
-                                                                        : ToQString(LoadMessage(nStatus));
-    Prompts().ShowMessage(this, strMessage, ToQString(kCaptionLoadFailed), MessageIcon::None);
+    Prompts().ShowMessage(this, LoadFailureMessage(strPath, nEncoding, nStatus, report), ToQString(kCaptionLoadFailed),
+                          MessageIcon::None);
   }
   RunAnalysis();  // after a refused file: an empty list
 }

@@ -21,8 +21,11 @@ InputFile& InputFile::operator=(InputFile&& other) noexcept {
     Close();
 #if LEXORIN_PORTABLE
     m_pStream = std::exchange(other.m_pStream, nullptr);
+    m_path = std::exchange(other.m_path, {});
+    m_modified = other.m_modified;
 #else
     m_fd = std::exchange(other.m_fd, -1);
+    m_nModifiedNs = other.m_nModifiedNs;
 #endif
     m_bOwned = std::exchange(other.m_bOwned, false);
     m_bRegular = std::exchange(other.m_bRegular, false);
@@ -34,6 +37,10 @@ InputFile& InputFile::operator=(InputFile&& other) noexcept {
 #if !LEXORIN_PORTABLE
 
 namespace {
+
+std::int64_t ModifiedNs(const struct stat& info) {
+  return static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+}
 
 // Calls readOnce(to, n, done) until nMax bytes are in, the input ends or a
 // read fails; an interrupted read is tried again.
@@ -73,13 +80,28 @@ bool InputFile::Open(const std::filesystem::path& path, int* pErrno) {
   m_bOwned = true;
   m_bRegular = S_ISREG(info.st_mode);
   m_nSize = m_bRegular && info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+  m_nModifiedNs = ModifiedNs(info);
   return true;
 }
 
 InputFile InputFile::StandardInput() {
   InputFile in;
   in.m_fd = STDIN_FILENO;
+  // A regular file is still read as a stream (from where it stands, never
+  // rewound), but its size tells early what is left of it.
+  struct stat info {};
+  if (::fstat(STDIN_FILENO, &info) == 0 && S_ISREG(info.st_mode)) {
+    const off_t nAt = ::lseek(STDIN_FILENO, 0, SEEK_CUR);
+    if (nAt >= 0 && info.st_size > nAt) in.m_nSize = static_cast<std::uint64_t>(info.st_size - nAt);
+  }
   return in;
+}
+
+bool InputFile::ChangedSinceOpen(std::uint64_t* pSizeNow) const {
+  struct stat info {};
+  if (!m_bRegular || !m_bOwned || ::fstat(m_fd, &info) != 0) return *pSizeNow = m_nSize, false;
+  *pSizeNow = info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+  return *pSizeNow != m_nSize || ModifiedNs(info) != m_nModifiedNs;
 }
 
 ReadResult InputFile::Read(void* p, std::size_t nMax) {
@@ -109,6 +131,7 @@ bool InputFile::Rewind(int* pErrno) {
 void InputFile::Close() noexcept {
   if (m_fd >= 0 && m_bOwned) ::close(m_fd);
   m_fd = -1;
+  m_nModifiedNs = 0;
   m_bOwned = m_bRegular = false;
   m_nSize = 0;
 }
@@ -133,7 +156,19 @@ bool InputFile::Open(const std::filesystem::path& path, int* pErrno) {
   m_bRegular = std::filesystem::is_regular_file(path, ec);
   const std::uintmax_t nSize = m_bRegular ? std::filesystem::file_size(path, ec) : 0;
   m_nSize = ec ? 0 : nSize;
+  m_path = path;
+  m_modified = std::filesystem::last_write_time(path, ec);
   return true;
+}
+
+bool InputFile::ChangedSinceOpen(std::uint64_t* pSizeNow) const {
+  std::error_code ec;
+  *pSizeNow = m_nSize;
+  if (!m_bRegular || !m_bOwned) return false;
+  const std::uintmax_t nSize = std::filesystem::file_size(m_path, ec);
+  if (ec) return false;
+  *pSizeNow = nSize;
+  return nSize != m_nSize || std::filesystem::last_write_time(m_path, ec) != m_modified;
 }
 
 InputFile InputFile::StandardInput() {
@@ -173,6 +208,7 @@ bool InputFile::Rewind(int* pErrno) {
 void InputFile::Close() noexcept {
   if (m_pStream && m_bOwned) std::fclose(m_pStream);
   m_pStream = nullptr;
+  m_path.clear();
   m_bOwned = m_bRegular = false;
   m_nSize = 0;
 }

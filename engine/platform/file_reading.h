@@ -46,17 +46,24 @@ class InputFile {
   bool CanRewind() const noexcept { return m_bRegular; }
   // Goes back to the start of a regular file; false with errno otherwise.
   bool Rewind(int* pErrno);
-  // The size of a regular file when it was opened, 0 for anything else. A
-  // file may still grow or shrink while it is read.
+  // The size of a regular file when it was opened (for standard input, what
+  // is left of it from the place it reads at), 0 for anything else. A file
+  // may still grow or shrink while it is read.
   std::uint64_t SizeHint() const noexcept { return m_nSize; }
+  // Whether a regular file opened by Open has changed since: another size or
+  // another time of its last change. *pSizeNow gets its size now.
+  bool ChangedSinceOpen(std::uint64_t* pSizeNow) const;
 
  private:
   void Close() noexcept;
 
 #if LEXORIN_PORTABLE
   std::FILE* m_pStream = nullptr;
+  std::filesystem::path m_path;                   // for ChangedSinceOpen
+  std::filesystem::file_time_type m_modified{};
 #else
   int m_fd = -1;
+  std::int64_t m_nModifiedNs = 0;                 // the last change when opened
 #endif
   bool m_bOwned = false;
   bool m_bRegular = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "cli_runner.h"
@@ -9,6 +10,8 @@
 
 namespace lexorin::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 // "テスト、テスト" in the encodings the tool is given.
 const std::string kUtf8Text = "テスト、テスト";
@@ -85,9 +88,8 @@ TEST(CliInput, NamedEncodingAndReplacement) {
   for (const char* args : {"analyze --replace -", "analyze --encoding auto --replace -", "analyze --encoding latin1 -",
                            "analyze --encoding", "analyze --output-encoding utf-8 -"}) {
     r = RunCli(args, &kUtf8Text);
-    EXPECT_EQ(r.status, 2) << args;
     EXPECT_TRUE(r.out.empty()) << args;
-    EXPECT_NE(r.err.find("Usage:"), std::string::npos) << args;
+    ExpectUsageError(r, args);
   }
   r = RunCli("analyze --encoding latin1 -", &kUtf8Text);
   EXPECT_NE(r.err.find("unknown encoding 'latin1' (auto, UTF-8, UTF-16LE, UTF-16BE, Shift_JIS, EUC-JP, ISO-2022-JP)"),
@@ -142,6 +144,55 @@ TEST(CliInput, RefusedInputsFailWithOneLineAndNoOutput) {
   EXPECT_TRUE(folder.out.empty());
 }
 
+// What a shell runs: the tool with its standard error caught.
+CliResult RunShell(const TempDir& dir, const std::string& strCommand) {
+  const std::string cmd = "cd '" + dir.path().string() + "' && " + strCommand + " > out 2> err";
+  const int nRaw = std::system(cmd.c_str());
+  return {WIFEXITED(nRaw) ? WEXITSTATUS(nRaw) : -1, ReadFileBytes(dir / "out"), ReadFileBytes(dir / "err")};
+}
+
+// Input that cannot be read, or that is past the size limit, gets one line
+// that names it and exit status 2; a file past the limit by its size alone
+// is not read at all (this one is sparse, and takes no room).
+TEST(CliInput, ReadErrorsAndInputsPastTheLimit) {
+  TempDir dir;
+  fs::create_directory(dir / "folder");
+  WriteFileBytes(dir / "huge.txt", "");
+  fs::resize_file(dir / "huge.txt", std::uint64_t{16} << 30);
+  const std::string cli = "'" LEXORIN_CLI_PATH "'";
+  const struct {
+    std::string command;
+    std::string err;
+  } cases[] = {
+      {cli + " analyze - < folder", "standard input: cannot read: Is a directory (after 0 bytes)"},
+      {cli + " analyze <&-", "standard input: cannot read: Bad file descriptor (after 0 bytes)"},
+      {cli + " analyze huge.txt", "huge.txt: too large: 17179869184 bytes; the limit is 1073741828 bytes"},
+#if !LEXORIN_PORTABLE
+      {cli + " analyze - < huge.txt", "standard input: too large: 17179869184 bytes; the limit is 1073741828 bytes"},
+#else  // the standard library cannot tell standard input's size: it is read as far as the limit
+      {cli + " analyze - < huge.txt", "standard input: too large: more than 268435456 code units; the limit is 268435456"},
+#endif
+  };
+  for (const auto& c : cases) {
+    const CliResult r = RunShell(dir, c.command);
+    EXPECT_EQ(r.status, 2) << c.command;
+    EXPECT_EQ(r.err, "lexorin-cli: " + c.err + "\n") << c.command;
+    EXPECT_TRUE(r.out.empty()) << c.command;
+  }
+}
+
+// An endless source is read only as far as the limit. Reads a gigabyte: run
+// in the release build only.
+TEST(CliInput, EndlessInputStopsRightAfterTheLimit) {
+#ifndef LEXORIN_RELEASE_BUILD
+  GTEST_SKIP() << "runs in the release build only";
+#endif
+  TempDir dir;
+  const CliResult r = RunShell(dir, "'" LEXORIN_CLI_PATH "' analyze /dev/zero");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "lexorin-cli: /dev/zero: too large: more than 268435456 code units; the limit is 268435456\n");
+}
+
 // The tool reads a long UTF-8 file a block at a time and names the offset
 // of a bad sequence in the file, past a mark.
 TEST(CliInput, LongUtf8FileWithABadSequence) {
@@ -162,18 +213,21 @@ TEST(CliInput, LongUtf8FileWithABadSequence) {
   EXPECT_EQ(good.out, "テスト\tカタカナ\t3\t" + std::to_string(text.size() / 12) + "\n");
 }
 
-TEST(CliUsage, HelpAndUsageErrors) {
+TEST(CliUsage, HelpVersionAndUsageErrors) {
   const CliResult help = RunCli("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("Usage: lexorin-cli analyze"), std::string::npos);
-  for (const char* option : {"--encoding NAME", "--replace", "--output-encoding utf-16le|utf-8|utf-8-bom"})
+  for (const char* option : {"--encoding NAME", "--replace", "--output-encoding utf-16le|utf-8|utf-8-bom",
+                             "--color auto|always|never", "--version", "'-o -'"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  const CliResult version = RunCli("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "lexorin-cli " LEXORIN_VERSION "\n");
   for (const char* args : {"", "analyze --bogus", "analyze --mode", "analyze --mode fast", "analyze --format xml",
-                           "frobnicate", "analyze a b"}) {
+                           "frobnicate", "analyze a b", "--mode=fast analyze", "analyze --bogus=1"}) {
     const CliResult r = RunCli(args);
-    EXPECT_EQ(r.status, 2) << args;
     EXPECT_TRUE(r.out.empty()) << args;
-    EXPECT_NE(r.err.find("Usage:"), std::string::npos) << args;
+    ExpectUsageError(r, args);
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -57,6 +58,15 @@ inline CliResult RunCli(const std::string& args, const std::string* pStdin = nul
   r.out = ReadFileBytes(dir / "out");
   r.err = ReadFileBytes(dir / "err");
   return r;
+}
+
+// A usage error: one line that says what is wrong, and one that points to
+// --help, not the whole usage text.
+inline void ExpectUsageError(const CliResult& r, const std::string& args) {
+  EXPECT_EQ(r.status, 2) << args;
+  const std::size_t nFirst = r.err.find('\n');
+  EXPECT_TRUE(r.err.starts_with("lexorin-cli: ")) << args << ": " << r.err;
+  EXPECT_EQ(r.err.substr(nFirst + 1), "Try 'lexorin-cli --help' for more information.\n") << args;
 }
 
 }  // namespace lexorin::test

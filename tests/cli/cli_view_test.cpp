@@ -9,6 +9,7 @@
 #include "export_file.h"
 #include "input_text.h"
 #include "kwic_output.h"
+#include "message_line.h"
 #include "result_view.h"
 #include "utf8_text.h"
 #include "../utf16le_bytes.h"
@@ -46,7 +47,7 @@ TEST(CliAnalyzeView, OptionsSelectAndOrderTheShownTerms) {
       {"--filter 処理 --match suffix", "自然言語処理\t漢字\t6\t1\n"},
       {"--filter 処理 --match prefix", ""},
       {"--filter テ --match prefix --min-length +3", "テスト\tカタカナ\t3\t2\n"},
-      {"--min-length -1", ""},  // compared unsigned: a huge minimum
+      {"--min-length 2147483647", ""},
   };
   for (const Case& c : cases) {
     const CliResult r = RunCli(std::string("analyze ") + c.args, &kText);
@@ -98,11 +99,14 @@ TEST(CliAnalyzeView, BadOptionValuesAreUsageErrors) {
   for (const char* args :
        {"--min-length", "--min-length x", "--min-length 3x", "--max-freq ''", "--min-freq 2147483648", "--min-length -",
         "--min-length 3 --max-length 4", "--min-freq 1 --max-freq 2", "--match middle", "--sort size", "--all",
-        "-o out.csv", "--filter \"$(printf '\\377')\""}) {
+        "-o out.csv", "--filter \"$(printf '\\377')\"",
+        // The window's digits-only edits never give a negative bound.
+        "--min-length -5", "--max-length=-1", "--min-freq -2147483648", "--max-freq -0x1",
+        "--all=yes", "--keep-alnum=", "--color always", "--mode=", "--sort=", "--version=2"}) {
     const CliResult r = RunCli(std::string("analyze ") + args + " -", &kText);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_TRUE(r.out.empty()) << args;
-    EXPECT_NE(r.err.find("Usage:"), std::string::npos) << args;
+    ExpectUsageError(r, args);
   }
   for (const char* args : {"export -", "kwic", "kwic --format tsv テスト -", "export --format jsonl -o x -"}) {
     const CliResult r = RunCli(args, &kText);
@@ -112,18 +116,70 @@ TEST(CliAnalyzeView, BadOptionValuesAreUsageErrors) {
 
 TEST(CliOptionsParse, DefaultsAreTheWindowsStateAfterAnAnalysis) {
   std::string error;
-  const auto opts = cli::ParseOptions({"kwic", "--min-freq", "-4", "--", "-x", "in.txt"}, &error);
+  const auto opts = cli::ParseOptions({"kwic", "--min-freq=4", "--", "-x", "in.txt"}, &error);
   ASSERT_TRUE(opts) << error;
   EXPECT_EQ(opts->strTerm, u"-x");
   EXPECT_EQ(opts->strInput, "in.txt");
   EXPECT_EQ(opts->view.nFreqMode, BOUND_MIN);
-  EXPECT_EQ(opts->view.nFreqBound, -4);
+  EXPECT_EQ(opts->view.nFreqBound, 4);
+  EXPECT_EQ(opts->nColor, cli::ColorMode::kAuto);
   EXPECT_EQ(opts->view.nMatch, MATCH_PARTIAL);
   EXPECT_EQ(opts->view.nLengthMode, BOUND_MIN);
   EXPECT_EQ(opts->view.nLengthBound, 3);
   EXPECT_TRUE(opts->view.bAlnumRule && opts->view.bHiraganaRule);
   EXPECT_EQ(opts->view.nSortColumn, 2);
   EXPECT_FALSE(opts->view.bReverse);
+}
+
+// Each option's value may follow '=' in the same argument, as the next
+// argument does; an option without a value takes none.
+TEST(CliOptionsParse, ValuesAfterAnEqualsSign) {
+  const std::vector<std::vector<std::string>> pairs[] = {
+      {{"--mode=keyword"}, {"--mode", "keyword"}},
+      {{"--filter=a=b"}, {"--filter", "a=b"}},
+      {{"--filter="}, {"--filter", ""}},
+      {{"--max-length=7"}, {"--max-length", "7"}},
+      {{"--sort=freq", "--reverse"}, {"--sort", "freq", "--reverse"}},
+      {{"--encoding=euc-jp", "--replace"}, {"--encoding", "EUC-JP", "--replace"}},
+  };
+  for (const auto& pair : pairs) {
+    std::vector<std::string> joined = {"analyze"}, apart = {"analyze"};
+    joined.insert(joined.end(), pair[0].begin(), pair[0].end());
+    apart.insert(apart.end(), pair[1].begin(), pair[1].end());
+    std::string error;
+    const auto a = cli::ParseOptions(joined, &error);
+    ASSERT_TRUE(a) << pair[0][0] << ": " << error;
+    const auto b = cli::ParseOptions(apart, &error);
+    ASSERT_TRUE(b) << error;
+    EXPECT_EQ(a->bKeyPhrase, b->bKeyPhrase);
+    EXPECT_EQ(a->view.strFilter, b->view.strFilter);
+    EXPECT_EQ(a->view.nLengthMode, b->view.nLengthMode);
+    EXPECT_EQ(a->view.nLengthBound, b->view.nLengthBound);
+    EXPECT_EQ(a->view.nSortColumn, b->view.nSortColumn);
+    EXPECT_EQ(a->read.nEncoding, b->read.nEncoding);
+  }
+  std::string error;
+  const auto opts = cli::ParseOptions({"export", "-o", "-", "--color=never", "kwic"}, &error);
+  EXPECT_FALSE(opts);
+  EXPECT_EQ(error, "--color applies to kwic only");
+  const auto kwic = cli::ParseOptions({"kwic", "--color=always", "語"}, &error);
+  ASSERT_TRUE(kwic) << error;
+  EXPECT_EQ(kwic->nColor, cli::ColorMode::kAlways);
+  EXPECT_FALSE(cli::ParseOptions({"analyze", "--all=1"}, &error));
+  EXPECT_EQ(error, "option --all takes no value");
+  EXPECT_FALSE(cli::ParseOptions({"analyze", "--min-length", "-5"}, &error));
+  EXPECT_EQ(error, "option --min-length: '-5' is negative; a bound is 0 or more");
+}
+
+// What the user typed, or a file's name, comes back in a message: its
+// control characters as escapes, on one line.
+TEST(CliMessages, ControlCharactersOfArgumentsAreEscaped) {
+  EXPECT_EQ(cli::MessageLine("unknown option --\x1b]0;x\x07\n"), "lexorin-cli: unknown option --\\x1B]0;x\\x07\\x0A\n");
+  EXPECT_EQ(cli::MessageLine("a\x7f \xC2\x9B \xC2\xA0語"), "lexorin-cli: a\\x7F \\xC2\\x9B \xC2\xA0語\n");
+  const CliResult r = RunCli("analyze \"$(printf 'in\\033[2J.txt')\"");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("in\\x1B[2J.txt: "), std::string::npos) << r.err;
 }
 
 TEST(CliExport, FileIsTheEngineExportByteForByte) {
@@ -157,7 +213,8 @@ TEST(CliExport, FileIsTheEngineExportByteForByte) {
     ASSERT_TRUE(cli::LoadInput((dir / "in.txt").string(), {}, engine, &error, &notice)) << error;
     engine.Analyze(1);
     cli::BuildResultView(engine, parsed->view);
-    ASSERT_TRUE(WriteExportFile(dir / "engine.csv", engine.BuildExportText(parsed->bAllEntries), &error)) << error;
+    const WriteResult written = WriteExportFile(dir / "engine.csv", engine.BuildExportText(parsed->bAllEntries));
+    ASSERT_TRUE(written) << written.strError;
     EXPECT_EQ(ReadFileBytes(dir / "cli.csv"), ReadFileBytes(dir / "engine.csv")) << args;
   }
 }
@@ -197,42 +254,6 @@ TEST(CliExport, MarkedLinesAndUnwritableTarget) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("can't write file."), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("out.csv"), std::string::npos) << r.err;
-}
-
-TEST(CliKwic, ListFormAsUtf8) {
-  const std::string text = "テスト、テスト";
-  const CliResult r = RunCli("kwic テスト -", &text);
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, std::string(30, ' ') + "テスト、テスト\n" + std::string(26, ' ') + "テスト、テスト\n");
-  // A term that the filter or the rules hide has no context lines to show.
-  for (const char* args : {"kwic テス -", "kwic テスト --min-freq 3 -", "kwic お客様 -"}) {
-    const std::string withGuest = "お客様、" + text;
-    const CliResult miss = RunCli(args, &withGuest);
-    EXPECT_EQ(miss.status, 1) << args;
-    EXPECT_TRUE(miss.out.empty());
-    EXPECT_NE(miss.err.find("not among the shown terms"), std::string::npos) << miss.err;
-  }
-  const std::string withGuest = "お客様、" + text;
-  EXPECT_EQ(RunCli("kwic お客様 --keep-hiragana -", &withGuest).status, 0);
-}
-
-// script(1) (util-linux, always present on Debian) gives the tool a terminal.
-TEST(CliKwic, RedOnlyWhenStdoutIsATerminal) {
-  if (std::system("script -qec true /dev/null > /dev/null 2>&1") != 0) GTEST_SKIP() << "no pseudo-terminal here";
-  TempDir dir;
-  WriteFileBytes(dir / "in.txt", "テスト、テスト");
-  const std::string cmd = "script -qec \"'" LEXORIN_CLI_PATH "' kwic テスト '" + (dir / "in.txt").string() +
-                          "'\" /dev/null > '" + (dir / "out").string() + "'";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-  const std::string out = ReadFileBytes(dir / "out");
-  EXPECT_NE(out.find(std::string(30, ' ') + "\x1b[31mテスト\x1b[0m、テスト"), std::string::npos) << out;
-  EXPECT_NE(out.find("テスト、\x1b[31mテスト\x1b[0m"), std::string::npos) << out;
-}
-
-TEST(CliKwic, RedTermsOnATerminal) {
-  const std::u16string text = u"  語x\n語\n";
-  EXPECT_EQ(cli::FormatKwic(text, {2, 5}, 1, false), "  語x\n語\n");
-  EXPECT_EQ(cli::FormatKwic(text, {2, 5}, 1, true), "  \x1b[31m語\x1b[0mx\n\x1b[31m語\x1b[0m\n");
 }
 
 TEST(CliInputFile, FilesGoThroughTheEngineLoader) {

@@ -1,6 +1,7 @@
 // The command-line tool's text paths on arbitrary bytes: reading a file in
-// whatever encoding it is told to be in, the UTF-8 conversions, and the TSV
-// and JSON Lines output of an analysis of the same bytes read as UTF-16.
+// whatever encoding it is told to be in, the UTF-8 conversions, the TSV and
+// JSON Lines output and the kwic lines of an analysis of the same bytes read
+// as UTF-16, and the same bytes, cut at NUL bytes, as a command line.
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,12 +9,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli_options.h"
+#include "display_width.h"
 #include "engine_invariants.h"
 #include "input_text.h"
+#include "kwic_output.h"
+#include "message_line.h"
 #include "term_engine.h"
 #include "term_output.h"
 #include "text_decoding.h"
@@ -117,6 +123,89 @@ void CheckOutputs(const std::u16string& text, int bKeyPhrase) {
                              [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\n'; }));
 }
 
+// A command line: a one-line message, or options within what the window's
+// controls can hold (no negative bound), each applying to its command.
+void CheckOptions(std::string_view bytes) {
+  std::vector<std::string> args;
+  for (std::size_t nStart = 0; nStart <= bytes.size() && args.size() < 32;) {
+    const std::size_t nEnd = std::min(bytes.find('\0', nStart), bytes.size());
+    args.emplace_back(bytes.substr(nStart, nEnd - nStart));
+    nStart = nEnd + 1;
+  }
+  std::string strError;
+  const std::optional<lexorin::cli::CliOptions> opts = lexorin::cli::ParseOptions(args, &strError);
+  if (!opts) {
+    // One line on standard error, whatever control characters the arguments hold.
+    const std::string line = lexorin::cli::MessageLine(strError);
+    LEXORIN_CHECK(!strError.empty() && line.find('\n') == line.size() - 1);
+    LEXORIN_CHECK(std::none_of(line.begin(), line.end() - 1, [](char c) {
+      return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    }));
+    return;
+  }
+  if (opts->bHelp || opts->bVersion) return;
+  const std::string& cmd = opts->strCommand;
+  LEXORIN_CHECK(cmd == "analyze" || cmd == "export" || cmd == "kwic");
+  LEXORIN_CHECK(opts->view.nLengthBound >= 0 && opts->view.nFreqBound >= 0);
+  LEXORIN_CHECK(cmd == "kwic" || opts->nColor == lexorin::cli::ColorMode::kAuto);
+  LEXORIN_CHECK(cmd != "kwic" || !opts->strTerm.empty());
+  LEXORIN_CHECK(cmd != "export" || !opts->strOutput.empty());
+}
+
+// The kwic lines of a few terms in every style: valid UTF-8, one line for
+// each of the context text's, no control character but LF and the colour
+// codes' ESC; without colour or lining up, a code unit for each of the
+// text's; lined up, every term after as many columns as any other.
+void CheckKwic(const std::u16string& text) {
+  CTermEngine engine;
+  engine.SetText(text);
+  engine.Analyze(1);
+  engine.m_nLengthMode = lexorin::BOUND_NONE;
+  engine.m_bUseAlnumRule = engine.m_bUseHiraganaRule = false;
+  engine.ApplyFilter(lexorin::MATCH_PARTIAL);
+  engine.ApplyExclusions();
+  for (int nIndex = 0; nIndex < std::min<int>(3, static_cast<int>(engine.m_arrDisplayed.size())); ++nIndex) {
+    int nLength = 0;
+    std::vector<int> offsets;
+    const std::u16string context = engine.GetContextText(nIndex, &nLength, &offsets);
+    for (const bool bColour : {false, true}) {
+      for (const bool bAlign : {false, true}) {
+        const std::string out = lexorin::cli::FormatKwic(context, offsets, nLength, {bColour, bAlign});
+        LEXORIN_CHECK(IsValidUtf8(out));
+        LEXORIN_CHECK(std::count(out.begin(), out.end(), '\n') == std::count(context.begin(), context.end(), u'\n'));
+        std::size_t nColumn = std::string::npos;
+        for (std::size_t nLine = 0, nEnd; (nEnd = out.find('\n', nLine)) != std::string::npos; nLine = nEnd + 1) {
+          const std::string_view line(out.data() + nLine, nEnd - nLine);
+          for (std::size_t i = 0; i < line.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(line[i]);
+            if (c == 0x1b) {
+              LEXORIN_CHECK(bColour && (line.substr(i, 5) == "\x1b[31m" || line.substr(i, 4) == "\x1b[0m"));
+            } else {
+              LEXORIN_CHECK(c >= 0x20 && c != 0x7f);
+              LEXORIN_CHECK(!(c == 0xC2 && i + 1 < line.size() && static_cast<unsigned char>(line[i + 1]) < 0xA0));
+            }
+          }
+          if (bColour && bAlign) {
+            const std::size_t nRed = line.find("\x1b[31m");
+            LEXORIN_CHECK(nRed != std::string_view::npos);
+            std::size_t nBad = 0;
+            const std::optional<std::u16string> before = lexorin::DecodeUtf8(line.substr(0, nRed), &nBad);
+            LEXORIN_CHECK(before.has_value());
+            const std::size_t nWidth = lexorin::cli::DisplayWidth(*before);
+            LEXORIN_CHECK(nColumn == std::string::npos || nColumn == nWidth);
+            nColumn = nWidth;
+          }
+        }
+        if (!bColour && !bAlign) {
+          std::size_t nBad = 0;
+          const std::optional<std::u16string> back = lexorin::DecodeUtf8(out, &nBad);
+          LEXORIN_CHECK(back.has_value() && back->size() == context.size());
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -127,5 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::u16string text = in.RestAsUtf16();
   CheckUtf8Encoding(text);
   CheckOutputs(text, size % 2);
+  CheckKwic(text);
+  CheckOptions(bytes);
   return 0;
 }

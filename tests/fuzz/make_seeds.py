@@ -110,6 +110,9 @@ def cli_text_seeds():
     write("cli_text", "above_max", b"\xf4\x90\x80\x80")
     write("cli_text", "controls_and_escapes", b"A\tB\\C\x01D\"E\x7f " + "、ＡＢＣ\tＤ".encode("utf-8"))
     write("cli_text", "empty", b"")
+    write("cli_text", "terminal_escapes", utf16le("\x1b]0;題名\x07テスト、\x1b[2Jテスト\x9b語\t漢字テスト"))
+    write("cli_text", "command_line_joined", b"export\0--output=-\0--min-length=-5\0--color\0never\0in.txt")
+    write("cli_text", "command_line_kwic", b"kwic\0--color=always\0--max-freq=3\0--all=1\0" + "語".encode("utf-8"))
 
 
 def glossary_files_seeds():

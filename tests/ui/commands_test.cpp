@@ -100,6 +100,7 @@ class CommandsTest : public QObject {
   void exportCancelWritesNothing();
   void exportFailureKeepsExistingFile_data();
   void exportFailureKeepsExistingFile();
+  void exportRefusesTheLoadedFile();
   void copyNeedsListFocus();
   void copyTakesRowsInListOrder();
   void copyWithoutSelectionEmptiesClipboard();
@@ -124,6 +125,11 @@ void CommandsTest::dropFiles_data() {
   QTest::newRow("UTF-8 without mark") << "utf8" << "" << 6;
   QTest::newRow("missing file") << "missing" << ToQString(lexorin::kMsgCannotOpen) << 0;
   QTest::newRow("folder") << "folder" << ToQString(lexorin::kMsgCannotOpen) << 0;
+  // Sparse files past the size limit, refused before they are read.
+  QTest::newRow("UTF-16LE past the limit on text")
+      << "huge-text" << "%1: too large: 268435457 code units; the limit is 268435456" << 0;
+  QTest::newRow("past the limit on bytes") << "huge-bytes" << "%1: too large: 17179869184 bytes; the limit is 1073741828 bytes"
+                                           << 0;
 }
 
 void CommandsTest::dropFiles() {
@@ -145,6 +151,13 @@ void CommandsTest::dropFiles() {
   if (file == "folder") {
     strPath = m_dir.filePath(QStringLiteral("a folder"));
     QVERIFY(QDir().mkpath(strPath));
+  }
+  if (file.startsWith(QStringLiteral("huge"))) {
+    QFile huge(strPath);
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    if (file == "huge-text") QCOMPARE(huge.write("\xFF\xFE", 2), 2);
+    QVERIFY(huge.resize(file == "huge-text" ? 2 + 2 * ((qint64{1} << 28) + 1) : qint64{16} << 30));
+    message = message.arg(QDir::toNativeSeparators(strPath));
   }
   ShownDialog dlg;
   QVERIFY(dlg.ok);
@@ -279,6 +292,38 @@ void CommandsTest::exportFailureKeepsExistingFile() {
   QCOMPARE(ReadFile(m_dir.filePath(QStringLiteral("kept.csv"))), existing);
   // Nothing half-written is left beside it.
   QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("kept*")}, QDir::Files), QStringList{"kept.csv"});
+}
+
+// The file the result was loaded from is never overwritten by its export,
+// under its own name or through a link; once the pane's text is analysed,
+// the file is no longer the source.
+void CommandsTest::exportRefusesTheLoadedFile() {
+  const QString strPath = m_dir.filePath(QStringLiteral("原稿.txt"));
+  const QByteArray source = Utf16LeWithMark(kFixtureText);
+  QVERIFY(WriteFile(strPath, source));
+  const QString strLink = m_dir.filePath(QStringLiteral("原稿へのリンク.txt"));
+  QVERIFY(QFile::link(strPath, strLink));
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  DropFiles(dlg->m_ctlText, {strPath});
+  QVERIFY(dlg->m_ctlResultList->model()->rowCount() > 0);
+  for (const QString& strTarget : {strPath, strLink}) {
+    dlg.prompts.m_lstMessages.clear();
+    dlg.prompts.m_strSavePath = strTarget;
+    dlg->OnExportCsv();
+    QCOMPARE(dlg.prompts.m_lstMessages.size(), size_t(1));
+    QCOMPARE(dlg.prompts.m_lstMessages[0].strText,
+             QStringLiteral("can't write file.\n\n%1\nは解析したテキストの読み込み元のファイルです。別のファイル名を選んでください。")
+                 .arg(QDir::toNativeSeparators(strTarget)));
+    QCOMPARE(dlg.prompts.m_lstMessages[0].nIcon, MessageIcon::Warning);
+    QCOMPARE(ReadFile(strPath), source);
+  }
+  dlg->OnAnalyze();  // the pane's text: the file is no longer what the result came from
+  dlg.prompts.m_lstMessages.clear();
+  dlg->OnExportCsv();
+  QCOMPARE(dlg.prompts.m_lstMessages.size(), size_t(0));
+  QVERIFY(ReadFile(strPath) != source);
+  QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 void CommandsTest::copyNeedsListFocus() {

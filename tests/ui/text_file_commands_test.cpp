@@ -3,6 +3,7 @@
 // the title that names the file, and the message for a file no encoding reads.
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -65,6 +66,7 @@ class TextFileCommandsTest : public QObject {
   void openCommandReadsTheChosenEncoding();
   void openCancelledChangesNothing();
   void namedEncodingThatDoesNotFit();
+  void openedFilePastTheLimit();
   void textPaneMenuHoldsOpenAndTheEditActions();
   void openDialogListsTheEncodings();
 
@@ -173,6 +175,26 @@ void TextFileCommandsTest::namedEncodingThatDoesNotFit() {
   const QString& strText = dlg.prompts.m_lstMessages[0].strText;
   QVERIFY2(strText.startsWith(QStringLiteral("EUC-JP として読めないバイトがあります。")), qPrintable(strText));
   QVERIFY2(strText.contains(QStringLiteral("最初の不正なバイト: オフセット 0")), qPrintable(strText));
+}
+
+// The Open command refuses a file past the size limit with the message a
+// drop gives (and the command-line tool), before reading any of it.
+void TextFileCommandsTest::openedFilePastTheLimit() {
+  const QString strPath = m_dir.filePath(QStringLiteral("巨大.txt"));
+  QFile huge(strPath);
+  QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64{5} << 30));
+  huge.close();
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  Analyze(*dlg, ToQString(lexorin::test::kPhrase));
+  dlg.prompts.m_openChoice = {strPath, TextEncoding::kShiftJis};
+  dlg->OnOpenFile();
+  QCOMPARE(dlg->m_ctlResultList->model()->rowCount(), 0);
+  QCOMPARE(dlg->windowTitle(), kTitle);
+  QCOMPARE(dlg.prompts.m_lstMessages.size(), size_t(1));
+  QCOMPARE(dlg.prompts.m_lstMessages[0].strText,
+           QDir::toNativeSeparators(strPath) + QStringLiteral(": too large: 5368709120 bytes; the limit is 1073741828 bytes"));
+  QCOMPARE(dlg.prompts.m_lstMessages[0].strCaption, QStringLiteral("読み込み失敗"));
 }
 
 void TextFileCommandsTest::textPaneMenuHoldsOpenAndTheEditActions() {

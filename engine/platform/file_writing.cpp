@@ -1,0 +1,529 @@
+#include "file_writing.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <random>
+#include <system_error>
+#include <utility>
+
+#if !LEXORIN_PORTABLE
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace lexorin::platform {
+namespace {
+
+// The new files of unfinished replacements, where a signal handler can find
+// them: a fixed table, written before and cleared after the file's life, and
+// read by the handler without locks or allocation.
+constexpr int kPendingSlots = 16;
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
+#if LEXORIN_PORTABLE
+constexpr std::size_t kPendingNameBytes = 4096;
+#else
+constexpr std::size_t kPendingNameBytes = NAME_MAX + 1;
+#endif
+
+struct PendingOutput {
+  std::atomic<bool> bTaken{false};
+  std::atomic<int> nFolder{-1};  // -1: nothing to remove; otherwise the folder's descriptor (0 for the fallback)
+  char szName[kPendingNameBytes];  // the new file's name in that folder (the fallback: its whole path)
+};
+PendingOutput g_pending[kPendingSlots];
+
+// Records a new file for RemoveUnfinishedOutputs; -1 when the table is full
+// or the name too long (the file is then removed on every path but a signal).
+int AddPending(int nFolder, const std::string& strName) noexcept {
+  if (strName.size() >= kPendingNameBytes) return -1;
+  for (int i = 0; i < kPendingSlots; ++i) {
+    bool bFree = false;
+    if (!g_pending[i].bTaken.compare_exchange_strong(bFree, true)) continue;
+    std::memcpy(g_pending[i].szName, strName.c_str(), strName.size() + 1);
+    g_pending[i].nFolder.store(nFolder, std::memory_order_release);
+    return i;
+  }
+  return -1;
+}
+
+void DropPending(int& nSlot) noexcept {
+  if (nSlot < 0) return;
+  g_pending[nSlot].nFolder.store(-1, std::memory_order_release);
+  g_pending[nSlot].bTaken.store(false, std::memory_order_release);
+  nSlot = -1;
+}
+
+bool Fail(WriteFailure* pFailure, WriteFailure::Step nStep, int nErrno) {
+  pFailure->nStep = nStep;
+  pFailure->nErrno = nErrno;
+  return false;
+}
+
+// A hidden name beside the target's that nobody can guess:
+// ".NAME.<16 random hex digits>.tmp", NAME cut where a character starts if
+// it is long. It is recorded for the signal handler before the file is
+// made, so that no moment passes with the file there and unknown; a file
+// of that name made by anyone else first is beyond likelihood.
+std::string TempName(const std::string& strTarget) {
+  std::size_t nKeep = std::min<std::size_t>(strTarget.size(), 200);
+  while (nKeep > 0 && nKeep < strTarget.size() && (static_cast<unsigned char>(strTarget[nKeep]) & 0xC0) == 0x80) --nKeep;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::random_device random;
+  std::string strName(1, '.');
+  strName.append(strTarget, 0, nKeep);
+  strName += '.';
+  for (int nWord = 0; nWord < 2; ++nWord)
+    for (unsigned nBits = random(), i = 0; i < 8; ++i, nBits >>= 4) strName += kHex[nBits & 0xF];
+  return strName + ".tmp";
+}
+
+// Ends the process as the signal would have, once the new files are gone.
+void RemoveAndReraise(int nSignal) {
+  const int nSavedErrno = errno;
+  RemoveUnfinishedOutputs();
+  std::signal(nSignal, SIG_DFL);
+  std::raise(nSignal);
+  errno = nSavedErrno;
+}
+
+}  // namespace
+
+OutputFile::~OutputFile() { Discard(); }
+
+OutputFile::OutputFile(OutputFile&& other) noexcept { *this = std::move(other); }
+
+void RemoveUnfinishedOutputsOnSignals() {
+  for (const int nSignal : {SIGINT, SIGTERM,
+#ifdef SIGHUP
+                            SIGHUP
+#endif
+       }) {
+    // A signal the process was started ignoring (nohup, a background job)
+    // stays ignored.
+    if (std::signal(nSignal, RemoveAndReraise) == SIG_IGN) std::signal(nSignal, SIG_IGN);
+  }
+}
+
+#if !LEXORIN_PORTABLE
+
+namespace {
+
+bool IsFile(const struct stat& info, const FileIdentity& identity) {
+  return FileIdentity(info.st_dev, info.st_ino) == identity;
+}
+
+// The folder that holds the regular file fd was opened as, and its name
+// there: the place the system names for the open file, else the path's own
+// folder when its last part is no link. Either is checked to hold that very
+// file. -1 when neither does.
+int OpenHoldingFolder(int fd, const std::filesystem::path& path, const FileIdentity& identity,
+                      std::filesystem::path* pFolder, std::string* pName) {
+  std::filesystem::path candidates[2];
+  char szLink[PATH_MAX];
+  const std::string strProc = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t nLink = ::readlink(strProc.c_str(), szLink, sizeof szLink);
+  if (nLink > 0 && static_cast<std::size_t>(nLink) < sizeof szLink && szLink[0] == '/')
+    candidates[0] = std::string(szLink, static_cast<std::size_t>(nLink));
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) == 0 && !S_ISLNK(link.st_mode)) candidates[1] = path;
+  for (const std::filesystem::path& candidate : candidates) {
+    if (candidate.empty() || !candidate.has_filename()) continue;
+    const std::filesystem::path folder = candidate.has_parent_path() ? candidate.parent_path() : ".";
+    const int nFolder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (nFolder < 0) continue;
+    struct stat there {};
+    if (::fstatat(nFolder, candidate.filename().c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(there.st_mode) &&
+        IsFile(there, identity)) {
+      *pFolder = folder;
+      *pName = candidate.filename().string();
+      return nFolder;
+    }
+    ::close(nFolder);
+  }
+  return -1;
+}
+
+// Gives the new file fd the old file's owner and group where the process may,
+// then its mode; the set-user-ID and set-group-ID bits only with the owner
+// (and the group) they were set for.
+bool KeepOwnerAndMode(int fd, const struct stat& old, int* pErrno) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return *pErrno = errno, false;
+  if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid)
+      (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);  // a group the process is in
+    if (::fstat(fd, &now) != 0) return *pErrno = errno, false;
+  }
+  mode_t nMode = old.st_mode & 07777;
+  if (now.st_uid != old.st_uid) nMode &= ~(S_ISUID | S_ISGID);
+  if (now.st_gid != old.st_gid) nMode &= ~S_ISGID;
+  if (::fchmod(fd, nMode) != 0) return *pErrno = errno, false;
+  return true;
+}
+
+}  // namespace
+
+std::optional<FileIdentity> FileIdentity::Of(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return FileIdentity(info.st_dev, info.st_ino);
+}
+
+std::optional<FileIdentity> FileIdentity::OfStandardInput() {
+  struct stat info {};
+  if (::fstat(STDIN_FILENO, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return FileIdentity(info.st_dev, info.st_ino);
+}
+
+OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
+  if (this != &other) {
+    Discard();
+    m_fd = std::exchange(other.m_fd, -1);
+    m_nFolder = std::exchange(other.m_nFolder, -1);
+    m_strTemp = std::exchange(other.m_strTemp, {});
+    m_strName = std::exchange(other.m_strName, {});
+    m_target = std::exchange(other.m_target, std::nullopt);
+    m_nSlot = std::exchange(other.m_nSlot, -1);
+    m_bOwned = std::exchange(other.m_bOwned, false);
+    m_bReplace = std::exchange(other.m_bReplace, false);
+  }
+  return *this;
+}
+
+bool OutputFile::Open(const std::filesystem::path& path, const FileIdentity* pSource, WriteFailure* pFailure) {
+  Discard();
+  *pFailure = WriteFailure();
+  if (path.empty()) return Fail(pFailure, WriteFailure::kOpen, ENOENT);
+  // Opened as a shell's > opens it, but not emptied: the system follows the
+  // links under its protections and checks the permissions.
+  int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  std::filesystem::path folder;
+  if (fd < 0 && errno == ENOENT) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      // A dangling link: the file it names is made, as a shell's > makes it,
+      // and then replaced like any other.
+      fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+    } else if (path.has_filename()) {
+      // Nothing there yet: a new file in the folder the path names.
+      folder = path.has_parent_path() ? path.parent_path() : ".";
+      m_nFolder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (m_nFolder < 0) return Fail(pFailure, WriteFailure::kOpen, errno);
+      m_strName = path.filename().string();
+    } else {
+      errno = EISDIR;
+    }
+  }
+  struct stat old {};
+  if (m_nFolder < 0) {
+    if (fd < 0) return Fail(pFailure, WriteFailure::kOpen, errno);
+    if (::fstat(fd, &old) != 0) {
+      const int nErrno = errno;
+      ::close(fd);
+      return Fail(pFailure, WriteFailure::kOpen, nErrno);
+    }
+    if (pSource && IsFile(old, *pSource)) {
+      ::close(fd);
+      return Fail(pFailure, WriteFailure::kOntoSource, 0);
+    }
+    if (!S_ISREG(old.st_mode)) {  // a device, a FIFO, a terminal: written in place
+      m_fd = fd;
+      m_bOwned = true;
+      return true;
+    }
+    m_target = FileIdentity(old.st_dev, old.st_ino);
+    m_nFolder = OpenHoldingFolder(fd, path, *m_target, &folder, &m_strName);
+    ::close(fd);
+    if (m_nFolder < 0) {
+      Discard();
+      return Fail(pFailure, WriteFailure::kNoFolder, 0);
+    }
+  }
+
+  // The new file. Until it has the old file's owner and group, only its
+  // owner may open it, so that nobody holds it open with rights the old file
+  // did not give them; no text is written before it has its final mode.
+  mode_t nMode = 0666;  // a new target: what a shell's > creates, narrowed by the umask
+  if (m_target) {
+    struct stat folderInfo {};
+    const bool bSetGidFolder = ::fstat(m_nFolder, &folderInfo) == 0 && (folderInfo.st_mode & S_ISGID);
+    const gid_t nNewGid = bSetGidFolder ? folderInfo.st_gid : ::getegid();
+    nMode = old.st_mode & (old.st_uid == ::geteuid() && old.st_gid == nNewGid ? 0777 : 0700);
+  }
+  for (int nTry = 0; nTry < 100 && m_fd < 0; ++nTry) {
+    const std::string strTemp = TempName(m_strName);
+    m_nSlot = AddPending(m_nFolder, strTemp);
+    m_fd = ::openat(m_nFolder, strTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, nMode);
+    if (m_fd >= 0) {
+      m_strTemp = strTemp;
+      break;
+    }
+    const int nErrno = errno;
+    DropPending(m_nSlot);
+    errno = nErrno;
+    if (errno != EEXIST) break;
+  }
+  if (m_fd < 0) {
+    const int nErrno = errno;
+    Discard();
+    pFailure->folder = folder;
+    return Fail(pFailure, WriteFailure::kCreate, nErrno);
+  }
+  m_bOwned = m_bReplace = true;
+  int nErrno = 0;
+  if (m_target && !KeepOwnerAndMode(m_fd, old, &nErrno)) {
+    Discard();
+    pFailure->folder = folder;
+    return Fail(pFailure, WriteFailure::kCreate, nErrno);
+  }
+  return true;
+}
+
+OutputFile OutputFile::StandardOutput() {
+  OutputFile out;
+  out.m_fd = STDOUT_FILENO;
+  return out;
+}
+
+bool OutputFile::Write(const void* p, std::size_t n, WriteFailure* pFailure) {
+  const char* pFrom = static_cast<const char*>(p);
+  while (n > 0) {
+    const ssize_t nDone = ::write(m_fd, pFrom, n);
+    if (nDone < 0 && errno == EINTR) continue;
+    if (nDone < 0) return Fail(pFailure, WriteFailure::kWrite, errno);
+    pFrom += nDone;
+    n -= static_cast<std::size_t>(nDone);
+  }
+  return true;
+}
+
+bool OutputFile::Commit(WriteFailure* pFailure) {
+  if (!m_bReplace) {
+    const int nResult = m_bOwned ? ::close(m_fd) : 0;
+    const int nErrno = errno;
+    m_fd = -1;
+    m_bOwned = false;
+    return nResult == 0 || nErrno == EINTR || Fail(pFailure, WriteFailure::kWrite, nErrno);
+  }
+  if (::fsync(m_fd) != 0 || ::close(std::exchange(m_fd, -1)) != 0) {
+    const int nErrno = errno;
+    Discard();
+    return Fail(pFailure, WriteFailure::kWrite, nErrno);
+  }
+  // The name must still lead to the file that was opened (or to nothing, for
+  // a new one): another program may have put something else there meanwhile.
+  struct stat now {};
+  const bool bThere = ::fstatat(m_nFolder, m_strName.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0;
+  if (m_target ? !bThere || !IsFile(now, *m_target) : bThere) {
+    Discard();
+    return Fail(pFailure, WriteFailure::kChanged, 0);
+  }
+  int nResult = -1;
+  if (!m_target) {
+    // Nothing may be replaced that appeared after the check.
+    nResult = ::renameat2(m_nFolder, m_strTemp.c_str(), m_nFolder, m_strName.c_str(), RENAME_NOREPLACE);
+    if (nResult != 0 && (errno == EINVAL || errno == ENOSYS))  // a file system without it
+      nResult = ::renameat(m_nFolder, m_strTemp.c_str(), m_nFolder, m_strName.c_str());
+    if (nResult != 0 && errno == EEXIST) {
+      Discard();
+      return Fail(pFailure, WriteFailure::kChanged, 0);
+    }
+  } else {
+    nResult = ::renameat(m_nFolder, m_strTemp.c_str(), m_nFolder, m_strName.c_str());
+  }
+  if (nResult != 0) {
+    const int nErrno = errno;
+    Discard();
+    return Fail(pFailure, WriteFailure::kReplace, nErrno);
+  }
+  m_strTemp.clear();
+  DropPending(m_nSlot);
+  (void)::fsync(m_nFolder);  // the new name on the disk too, where the file system allows it
+  Discard();
+  return true;
+}
+
+void OutputFile::Discard() noexcept {
+  if (m_fd >= 0 && m_bOwned) ::close(m_fd);
+  m_fd = -1;
+  // Removed before it is forgotten, so that a signal in between finds it.
+  if (!m_strTemp.empty()) ::unlinkat(m_nFolder, m_strTemp.c_str(), 0);
+  DropPending(m_nSlot);
+  if (m_nFolder >= 0) ::close(m_nFolder);
+  m_nFolder = -1;
+  m_strTemp.clear();
+  m_strName.clear();
+  m_target.reset();
+  m_bOwned = m_bReplace = false;
+}
+
+void RemoveUnfinishedOutputs() noexcept {
+  for (PendingOutput& pending : g_pending) {
+    const int nFolder = pending.nFolder.load(std::memory_order_acquire);
+    if (nFolder >= 0) ::unlinkat(nFolder, pending.szName, 0);
+  }
+}
+
+#else  // the C library's streams and std::filesystem
+
+// This fallback does less than the system branch: it resolves a link's
+// target itself (so the system's protections for links in shared folders do
+// not apply to the replacement), keeps the mode but not the owner or group
+// (and makes the new file with the umask's mode before narrowing it), does
+// not check that the target is still the file it opened before replacing it,
+// tells no file standard input reads, and leaves the disk's flushing to the
+// system. Its signal cleanup calls std::remove, which the C standard does not
+// list as safe in a signal handler (it is a plain unlink where this builds).
+
+namespace {
+
+std::filesystem::path LinkTarget(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::path target = path;
+  for (int nHops = 0; nHops < 40 && std::filesystem::is_symlink(target, ec); ++nHops) {
+    const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+    if (ec) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target;
+}
+
+int ErrnoOr(int nFallback) { return errno != 0 ? errno : nFallback; }
+
+}  // namespace
+
+std::optional<FileIdentity> FileIdentity::Of(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  const std::filesystem::path canonical = std::filesystem::canonical(path, ec);
+  return FileIdentity(ec ? path : canonical);
+}
+
+std::optional<FileIdentity> FileIdentity::OfStandardInput() { return std::nullopt; }
+
+bool FileIdentity::IsNamedBy(const std::filesystem::path& path) const {
+  std::error_code ec;
+  return std::filesystem::equivalent(m_path, path, ec) && !ec;
+}
+
+OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
+  if (this != &other) {
+    Discard();
+    m_pStream = std::exchange(other.m_pStream, nullptr);
+    m_temp = std::exchange(other.m_temp, {});
+    m_target = std::exchange(other.m_target, {});
+    m_nSlot = std::exchange(other.m_nSlot, -1);
+    m_bOwned = std::exchange(other.m_bOwned, false);
+    m_bReplace = std::exchange(other.m_bReplace, false);
+  }
+  return *this;
+}
+
+bool OutputFile::Open(const std::filesystem::path& path, const FileIdentity* pSource, WriteFailure* pFailure) {
+  Discard();
+  *pFailure = WriteFailure();
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (pSource && pSource->IsNamedBy(path)) return Fail(pFailure, WriteFailure::kOntoSource, 0);
+  if (std::filesystem::is_directory(status)) return Fail(pFailure, WriteFailure::kOpen, EISDIR);
+  const bool bExists = std::filesystem::exists(status);
+  if (bExists && !std::filesystem::is_regular_file(status)) {  // written in place
+    errno = 0;
+    m_pStream = std::fopen(path.string().c_str(), "wb");
+    if (!m_pStream) return Fail(pFailure, WriteFailure::kOpen, ErrnoOr(EACCES));
+    m_bOwned = true;
+    return true;
+  }
+  if (bExists) {  // refused as a shell's > would refuse it
+    errno = 0;
+    std::FILE* pProbe = std::fopen(path.string().c_str(), "r+b");
+    if (!pProbe) return Fail(pFailure, WriteFailure::kOpen, ErrnoOr(EACCES));
+    std::fclose(pProbe);
+  }
+  m_target = LinkTarget(path);
+  if (!m_target.has_filename()) return Fail(pFailure, WriteFailure::kOpen, EISDIR);
+  const std::filesystem::path folder = m_target.has_parent_path() ? m_target.parent_path() : ".";
+  if (!std::filesystem::is_directory(folder, ec)) return Fail(pFailure, WriteFailure::kOpen, ENOENT);
+  for (int nTry = 0; nTry < 100 && !m_pStream; ++nTry) {
+    const std::filesystem::path temp = folder / TempName(m_target.filename().string());
+    m_nSlot = AddPending(0, temp.string());
+    errno = 0;
+    m_pStream = std::fopen(temp.string().c_str(), "wbx");
+    if (m_pStream) {
+      m_temp = temp;
+      break;
+    }
+    const int nErrno = errno;
+    DropPending(m_nSlot);
+    errno = nErrno;
+    if (errno != EEXIST) break;
+  }
+  if (!m_pStream) {
+    const int nErrno = ErrnoOr(EACCES);
+    Discard();
+    pFailure->folder = folder;
+    return Fail(pFailure, WriteFailure::kCreate, nErrno);
+  }
+  m_bOwned = m_bReplace = true;
+  if (bExists) std::filesystem::permissions(m_temp, std::filesystem::status(m_target, ec).permissions(), ec);
+  return true;
+}
+
+OutputFile OutputFile::StandardOutput() {
+  OutputFile out;
+  out.m_pStream = stdout;
+  return out;
+}
+
+bool OutputFile::Write(const void* p, std::size_t n, WriteFailure* pFailure) {
+  errno = 0;
+  if (std::fwrite(p, 1, n, m_pStream) != n) return Fail(pFailure, WriteFailure::kWrite, ErrnoOr(EIO));
+  return true;
+}
+
+bool OutputFile::Commit(WriteFailure* pFailure) {
+  errno = 0;
+  const bool bFlushed = std::fflush(m_pStream) == 0;
+  const bool bClosed = !m_bOwned || std::fclose(std::exchange(m_pStream, nullptr)) == 0;
+  if (!bFlushed || !bClosed) {
+    const int nErrno = ErrnoOr(EIO);
+    Discard();
+    return Fail(pFailure, WriteFailure::kWrite, nErrno);
+  }
+  m_pStream = nullptr;
+  if (m_bReplace) {
+    std::error_code ec;
+    std::filesystem::rename(m_temp, m_target, ec);
+    if (ec) {
+      Discard();
+      return Fail(pFailure, WriteFailure::kReplace, ec.value());
+    }
+    m_temp.clear();
+  }
+  Discard();
+  return true;
+}
+
+void OutputFile::Discard() noexcept {
+  if (m_pStream && m_bOwned) std::fclose(m_pStream);
+  m_pStream = nullptr;
+  if (!m_temp.empty()) std::remove(m_temp.string().c_str());
+  DropPending(m_nSlot);
+  m_temp.clear();
+  m_target.clear();
+  m_bOwned = m_bReplace = false;
+}
+
+void RemoveUnfinishedOutputs() noexcept {
+  for (PendingOutput& pending : g_pending)
+    if (pending.nFolder.load(std::memory_order_acquire) >= 0) std::remove(pending.szName);
+}
+
+#endif
+
+}  // namespace lexorin::platform

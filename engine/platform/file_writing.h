@@ -1,0 +1,129 @@
+// Writing a file so that nothing of the user's is lost: the one place that
+// makes the system calls for it. POSIX calls, or the C library's streams and
+// std::filesystem where LEXORIN_PORTABLE is set (see the .cpp for what that
+// fallback leaves out).
+//
+// The target decides how it is written:
+// - a regular file, or nothing yet, gets a new file in the folder that really
+//   holds it, which replaces it whole only once complete; a replaced file
+//   keeps its mode and, where the process may set them, its owner and group;
+// - anything else that exists (a device, a FIFO, a terminal) is written in
+//   place, as a shell's > writes it.
+// The target is opened through the system as a shell opens it: links are
+// followed with the kernel's protections, a dangling link is followed to the
+// file it names, and a target the process may not write is refused with the
+// system's reason. A file with several hard links is replaced like any
+// other: the name written takes the new text, the other names keep the old.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace lexorin::platform {
+
+// Which file a name stands for, to tell two names of one file apart from two
+// files. Only regular files have one here.
+class FileIdentity {
+ public:
+  // The regular file path names (links followed), or nullopt.
+  static std::optional<FileIdentity> Of(const std::filesystem::path& path);
+  // The regular file standard input reads from, or nullopt.
+  static std::optional<FileIdentity> OfStandardInput();
+  bool operator==(const FileIdentity&) const = default;
+
+#if LEXORIN_PORTABLE
+  explicit FileIdentity(std::filesystem::path path) : m_path(std::move(path)) {}
+  // Whether path names this file (the fallback compares names only).
+  bool IsNamedBy(const std::filesystem::path& path) const;
+
+ private:
+  std::filesystem::path m_path;
+#else
+  FileIdentity(std::uint64_t nDevice, std::uint64_t nInode) : m_nDevice(nDevice), m_nInode(nInode) {}
+
+ private:
+  std::uint64_t m_nDevice = 0;
+  std::uint64_t m_nInode = 0;
+#endif
+};
+
+// Why writing failed: the step, and the system's reason where there is one.
+struct WriteFailure {
+  enum Step {
+    kNone,
+    kOpen,        // the target cannot be opened for writing (nErrno, as a shell's > reports it)
+    kOntoSource,  // the target is the file the text was read from
+    kNoFolder,    // the folder that holds the target cannot be found
+    kCreate,      // no new file can be made in that folder (nErrno, folder)
+    kWrite,       // writing failed part-way (nErrno)
+    kChanged,     // another program replaced or removed the target meanwhile
+    kReplace,     // the new file cannot take the target's place (nErrno)
+  };
+  Step nStep = kNone;
+  int nErrno = 0;
+  std::filesystem::path folder;  // kCreate: the folder the new file was to be made in
+};
+
+// One output being written. Destroying it before Commit removes the new file
+// of a replacement, leaving the target as it was. Not copyable.
+class OutputFile {
+ public:
+  OutputFile() = default;
+  ~OutputFile();
+  OutputFile(OutputFile&& other) noexcept;
+  OutputFile& operator=(OutputFile&& other) noexcept;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  // Opens path as the header describes. With pSource, refuses (kOntoSource)
+  // when path names that file, before anything is made or written.
+  bool Open(const std::filesystem::path& path, const FileIdentity* pSource, WriteFailure* pFailure);
+  // This process's standard output, written in place and not closed.
+  static OutputFile StandardOutput();
+
+  // Appends n bytes; false when the system refuses them.
+  bool Write(const void* p, std::size_t n, WriteFailure* pFailure);
+  // Finishes the output: a replacement is flushed to the disk and takes the
+  // target's place; an output written in place is closed. false when that
+  // fails, a replaced target then being left as it was.
+  bool Commit(WriteFailure* pFailure);
+
+  // Whether the target is being replaced (rather than written in place).
+  bool Replaces() const noexcept { return m_bReplace; }
+
+ private:
+  void Discard() noexcept;
+
+#if LEXORIN_PORTABLE
+  std::FILE* m_pStream = nullptr;
+  std::filesystem::path m_temp;    // a replacement's new file
+  std::filesystem::path m_target;  // the file it replaces
+  int m_nSlot = -1;                // where RemoveUnfinishedOutputs finds m_temp
+#else
+  int m_fd = -1;
+  int m_nFolder = -1;              // a replacement's folder
+  std::string m_strTemp;           // the new file's name in it
+  std::string m_strName;           // the target's name in it
+  std::optional<FileIdentity> m_target;  // the file being replaced; none for a new one
+  int m_nSlot = -1;                // where RemoveUnfinishedOutputs finds m_strTemp
+#endif
+  bool m_bOwned = false;
+  bool m_bReplace = false;
+};
+
+// Removes the new files of every replacement not yet finished, leaving the
+// targets as they were. Async-signal-safe, for a program's own signal
+// handlers.
+void RemoveUnfinishedOutputs() noexcept;
+
+// Installs handlers of SIGINT, SIGTERM and SIGHUP that call
+// RemoveUnfinishedOutputs and then end the process as the signal would have
+// (a signal the process was started ignoring stays ignored). For a
+// program's main: the library installs no handlers by itself.
+void RemoveUnfinishedOutputsOnSignals();
+
+}  // namespace lexorin::platform
