@@ -11,9 +11,11 @@
 namespace lexorin::cli {
 
 const char* UsageText() {
-  return "Usage: lexorin-cli analyze [options] [--format tsv|jsonl] [FILE|-]\n"
+  return "Usage: lexorin-cli analyze [options] [--format FORMAT] [FILE|FOLDER|-]...\n"
          "       lexorin-cli export [options] [--all] -o OUT|- [FILE|-]\n"
          "       lexorin-cli kwic [options] [--color WHEN] TERM [FILE|-]\n"
+         "       lexorin-cli count [--mode MODE] [-r] [--keep-blanks] PATH... -o OUT|-\n"
+         "       lexorin-cli merge COUNTS... -o OUT|-\n"
          "\n"
          "Extracts candidate terms and key phrases from Japanese text without a dictionary.\n"
          "FILE is Japanese text in UTF-8, UTF-16, Shift_JIS, EUC-JP or ISO-2022-JP, told\n"
@@ -22,7 +24,12 @@ const char* UsageText() {
          "bytes for each; a larger input is refused.\n"
          "\n"
          "Commands:\n"
-         "  analyze   print the shown terms in the chosen order\n"
+         "  analyze   print the shown terms in the chosen order; with several FILEs or a\n"
+         "            FOLDER (its files, on all cores), each file is analysed on its own\n"
+         "            and their terms merged: TSV columns term, kind, length, freq\n"
+         "            (total), docs (files holding the term); JSON lines with \"docs\" and\n"
+         "            \"files\":[{\"file\",\"freq\",\"positions\"}]; files that cannot be\n"
+         "            read are named on standard error and skipped (exit status 3)\n"
          "  export    write OUT as the desktop program's export file: UTF-16LE with the\n"
          "            mark FF FE (see --output-encoding), one line per shown term (term,\n"
          "            TAB, context line, LF); '-o -' writes it to standard output\n"
@@ -30,6 +37,11 @@ const char* UsageText() {
          "            each side; control characters shown as marks such as U+241B for\n"
          "            ESC); on a terminal TERM is red and stands in one column on every\n"
          "            line; TERM must be a shown term\n"
+         "  count     write OUT as a count file of the terms of PATHs (files or folders):\n"
+         "            a header line with the mode, the total N of term occurrences and\n"
+         "            the number of files, then term, kind, freq, docs per line (UTF-8)\n"
+         "  merge     write OUT as the sum of count files: the same bytes as counting\n"
+         "            their files together\n"
          "\n"
          "Input:\n"
          "  --encoding NAME               read FILE in NAME: UTF-8, UTF-16LE, UTF-16BE,\n"
@@ -42,6 +54,9 @@ const char* UsageText() {
          "  --replace                     with --encoding NAME: read bytes NAME cannot\n"
          "                                decode as U+FFFD and say how many there were\n"
          "                                (without it such a file is refused)\n"
+         "  -r, --recursive               analyze, count: read the folders within FOLDERs\n"
+         "                                too (files and folders whose names begin with a\n"
+         "                                dot are left out)\n"
          "\n"
          "Options (the result window's controls; defaults as after an analysis):\n"
          "  --mode keyword|keyphrase      priority mode (default keyphrase)\n"
@@ -56,20 +71,39 @@ const char* UsageText() {
          "  --keep-alnum                  keep terms that begin with spaces, dots, digits or\n"
          "                                Latin letters and go on with other characters only\n"
          "  --keep-hiragana               keep terms that begin or end with a hiragana\n"
-         "  --sort term|kind|length|freq  order of the terms (default length: shorter first,\n"
-         "                                then by term, then more frequent first)\n"
+         "  --sort term|kind|length|freq|keyness\n"
+         "                                order of the terms (default length: shorter first,\n"
+         "                                then by term, then more frequent first; keyness: ll\n"
+         "                                descending, then by term)\n"
          "  --reverse                     the exact reverse of that order\n"
-         "  --format tsv|jsonl            analyze: tsv gives term, kind, length, frequency\n"
+         "  --format tsv|jsonl|csv|tbx|glossary\n"
+         "                                analyze: tsv gives term, kind, length, frequency\n"
          "                                per line (a TAB or backslash in a term is written\n"
          "                                \\t or \\\\); jsonl one JSON object per term with\n"
-         "                                its positions\n"
+         "                                its positions; csv a UTF-8 CSV file with a header\n"
+         "                                row and each term's first context line; tbx a\n"
+         "                                TBX-Basic termbase; glossary term, TAB, an empty\n"
+         "                                target column, as CAT tools import\n"
+         "  --reference PATH              analyze: a reference corpus (a file, a folder or a\n"
+         "                                count file; repeat for several), adding the\n"
+         "                                columns ref_freq, ll (signed log-likelihood) and\n"
+         "                                log_ratio (binary log of the relative frequencies)\n"
+         "  --known FILE                  analyze: hide the terms of FILE (one per line, the\n"
+         "                                first column of a TSV or CSV file, or a TBX file)\n"
+         "  --known-mark                  with --known: keep them, with a known column (1 or\n"
+         "                                0)\n"
+         "  --keep-blanks                 analyze, count: keep blanks at a term's ends;\n"
+         "                                otherwise several inputs, --reference, count files\n"
+         "                                and the csv, tbx and glossary formats fold terms\n"
+         "                                by their text without them\n"
          "  --all                         export: every term that passes the filter, with a\n"
          "                                first column that is empty for shown terms and\n"
          "                                \"\xC3\x97\" for terms the two rules exclude\n"
-         "  -o OUT                        export: the file to write; a file is replaced as\n"
-         "                                a whole once the new one is complete (its mode,\n"
-         "                                owner and links kept), a device or a FIFO written\n"
-         "                                in place, '-' standard output; never FILE itself\n"
+         "  -o OUT                        export, count, merge: the file to write; a file is\n"
+         "                                replaced as a whole once the new one is complete\n"
+         "                                (its mode, owner and links kept), a device or a\n"
+         "                                FIFO written in place, '-' standard output; never\n"
+         "                                FILE itself\n"
          "  --output-encoding utf-16le|utf-8|utf-8-bom\n"
          "                                export: OUT's form (default utf-16le, with the\n"
          "                                mark FF FE; utf-8-bom for spreadsheet programs)\n"
@@ -81,7 +115,8 @@ const char* UsageText() {
          "An option's value follows it, or '=' in the same argument (--mode=keyword).\n"
          "\n"
          "Exit status: 0 on success, 1 when the output cannot be written or TERM is not\n"
-         "shown, 2 on a usage error or unreadable input.\n";
+         "shown, 2 on a usage error or unreadable input (every input, with several), 3\n"
+         "when some of several inputs were skipped (the output holds the others).\n";
 }
 
 const char* VersionText() { return "lexorin-cli " LEXORIN_VERSION "\n"; }
@@ -115,7 +150,12 @@ bool PickChoice(const std::string& strValue, const Choice (&choices)[N], int* pV
 
 constexpr Choice kMatchModes[] = {
     {"partial", MATCH_PARTIAL}, {"exact", MATCH_EXACT}, {"prefix", MATCH_PREFIX}, {"suffix", MATCH_SUFFIX}};
-constexpr Choice kSortColumns[] = {{"term", 0}, {"kind", 1}, {"length", 2}, {"freq", 3}};
+constexpr Choice kSortColumns[] = {{"term", 0}, {"kind", 1}, {"length", 2}, {"freq", 3}, {"keyness", kSortKeyness}};
+constexpr Choice kFormats[] = {{"tsv", static_cast<int>(OutputFormat::kTsv)},
+                               {"jsonl", static_cast<int>(OutputFormat::kJsonl)},
+                               {"csv", static_cast<int>(OutputFormat::kCsv)},
+                               {"tbx", static_cast<int>(OutputFormat::kTbx)},
+                               {"glossary", static_cast<int>(OutputFormat::kGlossary)}};
 constexpr Choice kColorModes[] = {{"auto", static_cast<int>(ColorMode::kAuto)},
                                   {"always", static_cast<int>(ColorMode::kAlways)},
                                   {"never", static_cast<int>(ColorMode::kNever)}};
@@ -138,6 +178,9 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
   std::string strLengthOption, strFreqOption;   // the one bound option of each kind given
   bool bAllGiven = false, bOutputGiven = false, bFormatGiven = false, bOutputEncodingGiven = false;
   bool bColorGiven = false;
+  std::string strViewOption;   // the first filter, rule or sort option given
+  std::string strAnalyzeOption;  // the first option given that only analyze takes
+  bool bModeGiven = false, bEncodingGiven = false, bKeepBlanksGiven = false;
   bool bEndOfOptions = false;
   auto fail = [pError](std::string strMessage) {
     *pError = std::move(strMessage);
@@ -177,6 +220,12 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
       return true;
     };
     ViewOptions& view = opts.view;
+    static constexpr const char* kViewOptions[] = {"--filter", "--match", "--min-length", "--max-length", "--any-length",
+                                                   "--min-freq", "--max-freq", "--keep-alnum", "--keep-hiragana",
+                                                   "--sort", "--reverse"};
+    if (strViewOption.empty() && std::find(std::begin(kViewOptions), std::end(kViewOptions), a) != std::end(kViewOptions))
+      strViewOption = a;
+    if (strAnalyzeOption.empty() && (a == "--reference" || a == "--known" || a == "--known-mark")) strAnalyzeOption = a;
     if (a == "--") {
       bEndOfOptions = true;
     } else if (a == "--help" || a == "-h") {
@@ -185,15 +234,16 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
       opts.bVersion = true;
     } else if (a == "--mode") {
       if (!value()) return std::nullopt;
+      bModeGiven = true;
       if (v == "keyword") opts.bKeyPhrase = false;
       else if (v == "keyphrase") opts.bKeyPhrase = true;
       else return fail("unknown mode '" + v + "' (keyword or keyphrase)");
     } else if (a == "--format") {
       if (!value()) return std::nullopt;
       bFormatGiven = true;
-      if (v == "tsv") opts.format = OutputFormat::kTsv;
-      else if (v == "jsonl") opts.format = OutputFormat::kJsonl;
-      else return fail("unknown format '" + v + "' (tsv or jsonl)");
+      int n = 0;
+      if (!PickChoice(v, kFormats, &n)) return fail("unknown format '" + v + "' (tsv, jsonl, csv, tbx or glossary)");
+      opts.format = static_cast<OutputFormat>(n);
     } else if (a == "--filter") {
       if (!value()) return std::nullopt;
       std::size_t nBad = 0;
@@ -219,18 +269,33 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     } else if (a == "--sort") {
       if (!value()) return std::nullopt;
       if (!PickChoice(v, kSortColumns, &view.nSortColumn))
-        return fail("unknown sort '" + v + "' (term, kind, length or freq)");
+        return fail("unknown sort '" + v + "' (term, kind, length, freq or keyness)");
     } else if (a == "--reverse") {
       view.bReverse = true;
     } else if (a == "--all") {
       bAllGiven = opts.bAllEntries = true;
     } else if (a == "--encoding") {
       if (!value()) return std::nullopt;
+      bEncodingGiven = true;
       const std::optional<TextEncoding> nEncoding = FindEncoding(v);
       if (!nEncoding) return fail("unknown encoding '" + v + "' (" + EncodingNames() + ")");
       opts.read.nEncoding = *nEncoding;
     } else if (a == "--replace") {
       opts.read.bReplace = true;
+    } else if (a == "-r" || a == "--recursive") {
+      opts.bRecurse = true;
+    } else if (a == "--reference") {
+      if (!value()) return std::nullopt;
+      if (v.empty()) return fail("option --reference needs a file or folder name");
+      opts.lstReference.push_back(v);
+    } else if (a == "--keep-blanks") {
+      bKeepBlanksGiven = opts.bKeepBlanks = true;
+    } else if (a == "--known") {
+      if (!value()) return std::nullopt;
+      if (v.empty()) return fail("option --known needs a file name");
+      opts.strKnown = v;
+    } else if (a == "--known-mark") {
+      opts.bKnownMark = true;
     } else if (a == "--output-encoding") {
       int n = 0;
       if (!value()) return std::nullopt;
@@ -260,10 +325,21 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
   positional.erase(positional.begin());
 
   const std::string& cmd = opts.strCommand;
-  if (cmd != "analyze" && cmd != "export" && cmd != "kwic") return fail("unknown command " + cmd);
+  const bool bCounts = cmd == "count" || cmd == "merge";
+  if (cmd != "analyze" && cmd != "export" && cmd != "kwic" && !bCounts) return fail("unknown command " + cmd);
   if (bFormatGiven && cmd != "analyze") return fail("--format applies to analyze only");
-  if ((bAllGiven || bOutputGiven) && cmd != "export") return fail("--all and -o apply to export only");
-  if (cmd == "export" && !bOutputGiven) return fail("export needs -o OUT");
+  if (!strAnalyzeOption.empty() && cmd != "analyze") return fail(strAnalyzeOption + " applies to analyze only");
+  if (opts.bKnownMark && opts.strKnown.empty()) return fail("--known-mark needs --known FILE");
+  if (opts.view.nSortColumn == kSortKeyness && opts.lstReference.empty()) return fail("--sort keyness needs --reference");
+  if (bAllGiven && cmd != "export") return fail("--all applies to export only");
+  if (bOutputGiven && cmd != "export" && !bCounts) return fail("-o applies to export, count and merge only");
+  if ((cmd == "export" || bCounts) && !bOutputGiven) return fail(cmd + " needs -o OUT");
+  if (bCounts && !strViewOption.empty())
+    return fail(strViewOption + " does not apply to " + cmd + ": a count file holds every term");
+  if (bKeepBlanksGiven && cmd != "analyze" && cmd != "count") return fail("--keep-blanks applies to analyze and count only");
+  if (opts.bRecurse && cmd != "analyze" && cmd != "count") return fail("-r applies to analyze and count only");
+  if (cmd == "merge" && (bModeGiven || bEncodingGiven))
+    return fail("merge takes the mode of its count files, which are UTF-8: no --mode or --encoding");
   if (bOutputEncodingGiven && cmd != "export") return fail("--output-encoding applies to export only");
   if (bColorGiven && cmd != "kwic") return fail("--color applies to kwic only");
   if (opts.read.bReplace && opts.read.nEncoding == TextEncoding::kAuto)
@@ -276,8 +352,14 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     opts.strTerm = *term;
     positional.erase(positional.begin());
   }
-  if (positional.size() > 1) return fail("unexpected argument " + positional[1]);
-  if (!positional.empty()) opts.strInput = positional.front();
+  const bool bSeveral = cmd == "analyze" || bCounts;
+  if (!bSeveral && positional.size() > 1) return fail("unexpected argument " + positional[1]);
+  if (bCounts && positional.empty()) return fail(cmd + " needs at least one " + (cmd == "merge" ? "count file" : "PATH"));
+  if (std::count(positional.begin(), positional.end(), "-") > 1) return fail("standard input ('-') can be read only once");
+  if (!positional.empty()) {
+    opts.strInput = positional.front();
+    opts.lstInputs = positional;
+  }
   return opts;
 }
 

@@ -12,7 +12,12 @@
 
 namespace lexorin::cli {
 
-enum class OutputFormat { kTsv, kJsonl };
+// analyze --format. The last three are glossary formats: their terms are
+// folded by their text without blanks at the ends (unless --keep-blanks).
+enum class OutputFormat { kTsv, kJsonl, kCsv, kTbx, kGlossary };
+
+// --sort keyness: by ll descending, then by term (needs --reference).
+inline constexpr int kSortKeyness = 4;
 
 // The result window's filter, rule and sort controls, with the state they
 // have right after an analysis.
@@ -25,22 +30,28 @@ struct ViewOptions {
   int nFreqBound = 0;
   bool bAlnumRule = true;                 // off with --keep-alnum
   bool bHiraganaRule = true;              // off with --keep-hiragana
-  int nSortColumn = 2;                    // --sort: 0 term, 1 kind, 2 length, 3 freq
+  int nSortColumn = 2;                    // --sort: 0 term, 1 kind, 2 length, 3 freq, kSortKeyness
   bool bReverse = false;                  // --reverse
 };
 
 struct CliOptions {
-  std::string strCommand;          // "analyze", "export" or "kwic"
+  std::string strCommand;          // "analyze", "export", "kwic", "count" or "merge"
   bool bKeyPhrase = true;          // --mode keyphrase (the program's default)
   OutputFormat format = OutputFormat::kTsv;
   ViewOptions view;
   bool bAllEntries = false;        // export --all
-  std::string strOutput;           // export -o OUT, "-" for standard output
+  std::string strOutput;           // export, count, merge: -o OUT, "-" for standard output
   ExportEncoding nOutputEncoding = ExportEncoding::kUtf16Le;  // export --output-encoding
   TextReadOptions read;            // --encoding NAME, --replace
   std::u16string strTerm;          // kwic TERM
   ColorMode nColor = ColorMode::kAuto;  // kwic --color
-  std::string strInput = "-";      // FILE, or "-" for standard input
+  std::string strInput = "-";      // the first FILE, or "-" for standard input
+  std::vector<std::string> lstInputs{"-"};  // every FILE or folder (analyze, count), or count file (merge)
+  bool bRecurse = false;           // -r: into the folders within folders
+  std::vector<std::string> lstReference;    // analyze --reference PATH, once per path
+  bool bKeepBlanks = false;        // --keep-blanks
+  std::string strKnown;            // analyze --known FILE
+  bool bKnownMark = false;         // --known-mark
   bool bHelp = false;
   bool bVersion = false;
 };

@@ -17,7 +17,9 @@ std::string BadByteText(const DecodeAttempt& attempt) {
   return "bad byte at offset " + std::to_string(attempt.nBadOffset);
 }
 
-std::string FailureMessage(const std::string& strName, const TextReadOptions& options, const TextReadReport& report) {
+}  // namespace
+
+std::string ReadFailureMessage(const std::string& strName, const TextReadOptions& options, const TextReadReport& report) {
   const std::string strInput = DisplayName(strName);
   switch (report.nStatus) {
     case TextReadReport::kCannotOpen:
@@ -40,6 +42,8 @@ std::string FailureMessage(const std::string& strName, const TextReadOptions& op
                 BadByteText(attempt);
   return strInput + ": no encoding tried reads it cleanly (" + strTried + "); name one with --encoding";
 }
+
+namespace {
 
 std::string Notice(const std::string& strName, const TextReadReport& report) {
   const std::string strEncoding(EncodingName(report.nEncoding));
@@ -64,7 +68,7 @@ bool LoadInput(const std::string& strName, const TextReadOptions& options, CTerm
   }
   pNotice->clear();
   if (report.nStatus != TextReadReport::kOk) {
-    *pError = FailureMessage(strName, options, report);
+    *pError = ReadFailureMessage(strName, options, report);
     return false;
   }
   *pNotice = Notice(strName, report);

@@ -1,4 +1,6 @@
 // lexorin-cli: the analysis engine for batch use and scripting.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -10,7 +12,11 @@
 #include <unistd.h>
 
 #include "cli_options.h"
+#include "corpus_output.h"
+#include "count_commands.h"
+#include "exit_status.h"
 #include "export_file.h"
+#include "input_files.h"
 #include "input_text.h"
 #include "kwic_output.h"
 #include "message_line.h"
@@ -24,10 +30,10 @@
 
 namespace {
 
+using lexorin::cli::kExitFailure;
+using lexorin::cli::kExitInput;
+using lexorin::cli::kExitUsage;
 using lexorin::cli::MessageLine;
-
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
 
 // Under a leak checker every allocation is freed before the end; otherwise
 // the engine's memory is left to the system at exit (see Run).
@@ -101,7 +107,7 @@ int RunCommand(lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opt
   std::string strError, strNotice;
   if (!lexorin::cli::LoadInput(opts.strInput, opts.read, engine, &strError, &strNotice)) {
     std::cerr << MessageLine(strError);
-    return kExitUsage;
+    return kExitInput;
   }
   if (!strNotice.empty()) std::cerr << MessageLine(strNotice);
   engine.Analyze(opts.bKeyPhrase ? 1 : 0);
@@ -114,7 +120,11 @@ int RunCommand(lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opt
   return PrintTerms(engine, opts.format);
 }
 
-int Run(const lexorin::cli::CliOptions& opts) {
+int Run(const lexorin::cli::CliOptions& opts, const lexorin::cli::InputFiles& inputs) {
+  if (opts.strCommand == "count") return lexorin::cli::RunCount(opts, inputs);
+  if (opts.strCommand == "merge") return lexorin::cli::RunMerge(opts);
+  if (opts.strCommand == "analyze" && lexorin::cli::NeedsCorpusAnalysis(opts, inputs.bSeveral))
+    return lexorin::cli::RunCorpusAnalyze(opts, inputs);
   auto pEngine = std::make_unique<lexorin::CTermEngine>();
   const int nResult = RunCommand(*pEngine, opts);
   // Once everything is written, freeing the store's entries one by one only
@@ -140,8 +150,16 @@ int main(int argc, char** argv) {
     std::cout << (opts->bHelp ? lexorin::cli::UsageText() : lexorin::cli::VersionText());
     return 0;
   }
-  // One analysis per process, of fresh memory: huge pages fault it in in
-  // fewer, larger steps.
-  lexorin::cli::UseHugePageHeap(opts->strInput, argv);
-  return Run(*opts);
+  // The files behind the inputs, listed once (folders read here, not again
+  // after the start with huge pages, which the same list decides).
+  lexorin::cli::InputFiles inputs;
+  if (opts->strCommand == "analyze" || opts->strCommand == "count") inputs = lexorin::cli::ExpandInputs(opts->lstInputs, opts->bRecurse);
+  // Analyses of fresh memory: huge pages fault it in in fewer, larger steps.
+  // The largest file decides, input or reference.
+  std::uintmax_t nLargest = lexorin::cli::LargestFileBytes(inputs.lstFiles);
+  if (!opts->lstReference.empty())
+    nLargest = std::max(nLargest, lexorin::cli::LargestFileBytes(
+                                      lexorin::cli::ExpandInputs(opts->lstReference, opts->bRecurse).lstFiles));
+  lexorin::cli::UseHugePageHeap(nLargest, argv);
+  return Run(*opts, inputs);
 }

@@ -4,7 +4,7 @@
 
 namespace lexorin::cli {
 
-void BuildResultView(CTermEngine& engine, const ViewOptions& view, SortedViews sorted) {
+void ApplyViewSettings(CTermEngine& engine, const ViewOptions& view) {
   engine.m_strFilter = view.strFilter;
   engine.m_nLengthMode = view.nLengthMode;
   engine.m_nLengthBound = view.nLengthBound;
@@ -12,6 +12,10 @@ void BuildResultView(CTermEngine& engine, const ViewOptions& view, SortedViews s
   engine.m_nFreqBound = view.nFreqBound;
   engine.m_bUseAlnumRule = view.bAlnumRule;
   engine.m_bUseHiraganaRule = view.bHiraganaRule;
+}
+
+void BuildResultView(CTermEngine& engine, const ViewOptions& view, SortedViews sorted) {
+  ApplyViewSettings(engine, view);
   engine.ApplyFilter(view.nMatch);
   // Store texts are unique, so every column's order but the kind's ranks
   // any two entries apart; entries of one kind stay in the order sorting

@@ -12,6 +12,9 @@ enum class SortedViews {
   kShownOnly,         // the displayed view; the filtered one may stay in store order
 };
 
+// Copies the filter and rule options into the engine's settings.
+void ApplyViewSettings(CTermEngine& engine, const ViewOptions& view);
+
 // Copies the options into the engine's settings and rebuilds its filtered
 // view (sorted) and its displayed view, as the result window does after an
 // analysis and a column click. With kShownOnly and an order that is total on

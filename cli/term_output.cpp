@@ -45,17 +45,33 @@ void AppendJsonString(std::string& out, std::u16string_view text) {
   out.push_back('"');
 }
 
+// The kind names in UTF-8, converted once; kinds without a name stay empty.
+static const auto kKindNames = [] {
+  std::array<std::string, TK_COMPOUND + 1> names;
+  for (int nKind = 0; nKind <= TK_COMPOUND; ++nKind) names[nKind] = ToUtf8(KindName(nKind));
+  return names;
+}();
+
+std::string_view KindNameUtf8(int nKind) noexcept {
+  return nKind >= 0 && nKind <= TK_COMPOUND ? std::string_view(kKindNames[nKind]) : std::string_view();
+}
+
+std::u16string_view EscapeTsvTerm(std::u16string_view text, std::u16string& strBuffer) {
+  if (text.find_first_of(u"\t\\") == std::u16string_view::npos) return text;
+  strBuffer.clear();
+  for (char16_t u : text) {
+    if (u == u'\t') strBuffer += u"\\t";
+    else if (u == u'\\') strBuffer += u"\\\\";
+    else strBuffer.push_back(u);
+  }
+  return strBuffer;
+}
+
 namespace {
 
 // The TSV lines of entries[nBegin, nEnd), appended to out.
 void AppendTsvLines(std::string& out, const std::vector<const CTermEntry*>& entries, std::size_t nBegin,
                     std::size_t nEnd) {
-  // The kind names in UTF-8, converted once; kinds without a name stay empty.
-  static const auto kKindNames = [] {
-    std::array<std::string, TK_COMPOUND + 1> names;
-    for (int nKind = 0; nKind <= TK_COMPOUND; ++nKind) names[nKind] = ToUtf8(KindName(nKind));
-    return names;
-  }();
   static const std::size_t kLongestKindName =
       std::max_element(kKindNames.begin(), kKindNames.end(), [](const auto& a, const auto& b) {
         return a.size() < b.size();
@@ -75,17 +91,7 @@ void AppendTsvLines(std::string& out, const std::vector<const CTermEntry*>& entr
     if (i + kEntryAhead < nEnd) PrefetchForRead(entries[i + kEntryAhead]);
     if (i + kTextAhead < nEnd) PrefetchForRead(entries[i + kTextAhead]->GetText().data());
     const CTermEntry* e = entries[i];
-    std::u16string_view text = e->GetText();
-    if (text.find_first_of(u"\t\\") != std::u16string_view::npos) {
-      // Rare: a TAB or backslash is written as \t or \\.
-      strEscaped.clear();
-      for (char16_t u : text) {
-        if (u == u'\t') strEscaped += u"\\t";
-        else if (u == u'\\') strEscaped += u"\\\\";
-        else strEscaped.push_back(u);
-      }
-      text = strEscaped;
-    }
+    const std::u16string_view text = EscapeTsvTerm(e->GetText(), strEscaped);
     const std::size_t nRoom = kMaxUtf8PerUnit * text.size() + kLongestKindName + 2 * kNumberRoom + 4;
     if (out.size() - nUsed < nRoom) out.resize(nUsed + std::max(nRoom, kRoomAhead));
     char* p = WriteUtf8(out.data() + nUsed, text);

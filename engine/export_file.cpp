@@ -68,15 +68,34 @@ std::string FailureText(const std::string& strTarget, const WriteFailure& failur
   return strTarget + ": cannot write";
 }
 
-WriteResult WriteTo(OutputFile& out, const std::string& strTarget, std::u16string_view text, ExportEncoding nEncoding) {
+// write(out, &failure) writes the content; then the output is committed.
+template <class Write>
+WriteResult WriteTo(OutputFile& out, const std::string& strTarget, Write write) {
   WriteFailure failure;
   const bool bReplacing = out.Replaces();
-  const bool bOk = (nEncoding == ExportEncoding::kUtf16Le
-                        ? WriteUtf16Le(out, text, &failure)
-                        : WriteUtf8Text(out, text, nEncoding == ExportEncoding::kUtf8Bom, &failure)) &&
-                   out.Commit(&failure);
-  if (bOk) return {};
+  if (write(out, &failure) && out.Commit(&failure)) return {};
   return {WriteResult::kFailed, FailureText(strTarget, failure, bReplacing)};
+}
+
+auto TextWriter(std::u16string_view text, ExportEncoding nEncoding) {
+  return [text, nEncoding](OutputFile& out, WriteFailure* pFailure) {
+    return nEncoding == ExportEncoding::kUtf16Le ? WriteUtf16Le(out, text, pFailure)
+                                                 : WriteUtf8Text(out, text, nEncoding == ExportEncoding::kUtf8Bom, pFailure);
+  };
+}
+
+auto BytesWriter(std::string_view bytes) {
+  return [bytes](OutputFile& out, WriteFailure* pFailure) { return out.Write(bytes.data(), bytes.size(), pFailure); };
+}
+
+template <class Write>
+WriteResult WriteToFile(const std::filesystem::path& path, const platform::FileIdentity* pSource, Write write) {
+  OutputFile out;
+  WriteFailure failure;
+  if (!out.Open(path, pSource, &failure))
+    return {failure.nStep == WriteFailure::kOntoSource ? WriteResult::kOntoSource : WriteResult::kFailed,
+            FailureText(path.string(), failure, false)};
+  return WriteTo(out, path.string(), write);
 }
 
 }  // namespace
@@ -87,17 +106,22 @@ std::string OntoSourceText(const std::string& strTarget) {
 
 WriteResult WriteExportFile(const std::filesystem::path& path, std::u16string_view text, ExportEncoding nEncoding,
                             const platform::FileIdentity* pSource) {
-  OutputFile out;
-  WriteFailure failure;
-  if (!out.Open(path, pSource, &failure))
-    return {failure.nStep == WriteFailure::kOntoSource ? WriteResult::kOntoSource : WriteResult::kFailed,
-            FailureText(path.string(), failure, false)};
-  return WriteTo(out, path.string(), text, nEncoding);
+  return WriteToFile(path, pSource, TextWriter(text, nEncoding));
 }
 
 WriteResult WriteExportToStandardOutput(std::u16string_view text, ExportEncoding nEncoding) {
   OutputFile out = OutputFile::StandardOutput();
-  return WriteTo(out, "standard output", text, nEncoding);
+  return WriteTo(out, "standard output", TextWriter(text, nEncoding));
+}
+
+WriteResult WriteBytesFile(const std::filesystem::path& path, std::string_view bytes,
+                           const platform::FileIdentity* pSource) {
+  return WriteToFile(path, pSource, BytesWriter(bytes));
+}
+
+WriteResult WriteBytesToStandardOutput(std::string_view bytes) {
+  OutputFile out = OutputFile::StandardOutput();
+  return WriteTo(out, "standard output", BytesWriter(bytes));
 }
 
 }  // namespace lexorin

@@ -40,6 +40,12 @@ WriteResult WriteExportFile(const std::filesystem::path& path, std::u16string_vi
 // The same bytes to this process's standard output.
 WriteResult WriteExportToStandardOutput(std::u16string_view text, ExportEncoding nEncoding);
 
+// Bytes written as they stand (a count file, a glossary in UTF-8), in the
+// same way.
+WriteResult WriteBytesFile(const std::filesystem::path& path, std::string_view bytes,
+                           const platform::FileIdentity* pSource = nullptr);
+WriteResult WriteBytesToStandardOutput(std::string_view bytes);
+
 // The line that refuses strTarget as the file the text was read from (what
 // WriteExportFile says for kOntoSource), for a front end that looks first.
 std::string OntoSourceText(const std::string& strTarget);

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <string>
 
 // Sanitizers bring allocators of their own, which neither the tunable nor
 // mallopt reaches.
@@ -24,13 +23,11 @@
 
 namespace lexorin::cli {
 
-void UseHugePageHeap(const std::string& strInput, char** argv) {
+void UseHugePageHeap(std::uintmax_t nLargestInputBytes, char** argv) {
 #if defined(LEXORIN_GLIBC_HEAP)
   // Below this the faults cost less than starting again.
   constexpr std::uintmax_t kLargeInputBytes = std::uintmax_t{4} << 20;
-  std::error_code ec;
-  const std::uintmax_t nBytes = strInput == "-" ? 0 : std::filesystem::file_size(strInput, ec);
-  if (ec || nBytes < kLargeInputBytes) return;
+  if (nLargestInputBytes < kLargeInputBytes) return;
   // A tunable the user set, to whatever value, is left as it is.
   static constexpr char kTunable[] = "glibc.malloc.hugetlb";
   const char* pszTunables = std::getenv("GLIBC_TUNABLES");
@@ -45,7 +42,7 @@ void UseHugePageHeap(const std::string& strInput, char** argv) {
   ::mallopt(M_TRIM_THRESHOLD, 2 * kStep);
   ::mallopt(M_TOP_PAD, kStep);
 #else
-  static_cast<void>(strInput);
+  static_cast<void>(nLargestInputBytes);
   static_cast<void>(argv);
 #endif
 }

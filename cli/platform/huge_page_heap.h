@@ -16,16 +16,20 @@
 // engine never does, nor does the desktop program (its memory would grow in
 // 2 MB steps and never shrink). Elsewhere than glibc on Linux, under a
 // sanitizer's allocator, with LEXORIN_PORTABLE, for standard input and for
-// an input below a few megabytes, it does nothing.
+// inputs whose largest file is below a few megabytes, it does nothing (with
+// several files, the largest one decides: one analysis at a time per
+// thread, each as large as its file).
 #pragma once
 
-#include <string>
+#include <cstdint>
 
 namespace lexorin::cli {
 
 // Call before anything is read or written: it may replace the process with
 // a new start of the same program (execv with argv), which then returns
 // from it. A failed start changes nothing.
-void UseHugePageHeap(const std::string& strInput, char** argv);
+// nLargestInputBytes: the size of the largest input file (0 for standard
+// input).
+void UseHugePageHeap(std::uintmax_t nLargestInputBytes, char** argv);
 
 }  // namespace lexorin::cli

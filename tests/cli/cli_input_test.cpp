@@ -138,9 +138,11 @@ TEST(CliInput, RefusedInputsFailWithOneLineAndNoOutput) {
   EXPECT_NE(missing.err.find("missing.txt: ファイルが開けませんでした。 (No such file or directory)"),
             std::string::npos)
       << missing.err;
+  // A folder whose only file is refused: that file named, and nothing read.
   const CliResult folder = RunCli("analyze '" + dir.path().string() + "'");
   EXPECT_EQ(folder.status, 2);
-  EXPECT_NE(folder.err.find("directory"), std::string::npos) << folder.err;
+  EXPECT_NE(folder.err.find("bad.txt: "), std::string::npos) << folder.err;
+  EXPECT_NE(folder.err.find("no input could be read"), std::string::npos) << folder.err;
   EXPECT_TRUE(folder.out.empty());
 }
 
@@ -224,7 +226,7 @@ TEST(CliUsage, HelpVersionAndUsageErrors) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "lexorin-cli " LEXORIN_VERSION "\n");
   for (const char* args : {"", "analyze --bogus", "analyze --mode", "analyze --mode fast", "analyze --format xml",
-                           "frobnicate", "analyze a b", "--mode=fast analyze", "analyze --bogus=1"}) {
+                           "frobnicate", "kwic T a b", "--mode=fast analyze", "analyze --bogus=1"}) {
     const CliResult r = RunCli(args);
     EXPECT_TRUE(r.out.empty()) << args;
     ExpectUsageError(r, args);

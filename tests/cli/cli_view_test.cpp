@@ -268,7 +268,7 @@ TEST(CliInputFile, FilesGoThroughTheEngineLoader) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("ファイルが開けませんでした。"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("missing.txt"), std::string::npos) << r.err;
-  r = RunCli("analyze '" + dir.path().string() + "'");
+  r = RunCli("kwic テスト '" + dir.path().string() + "'");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("ファイルが開けませんでした。"), std::string::npos) << r.err;
   // A pipe named as FILE is read once, so nothing is lost to a first look.

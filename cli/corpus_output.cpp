@@ -1,0 +1,135 @@
+#include "corpus_output.h"
+
+#include <cstdio>
+#include <iostream>
+#include <stdexcept>
+
+#include <unistd.h>
+
+#include "corpus_analysis.h"
+#include "csv_writer.h"
+#include "exit_status.h"
+#include "glossary_writer.h"
+#include "input_files.h"
+#include "input_text.h"
+#include "keyness.h"
+#include "known_terms.h"
+#include "message_line.h"
+#include "reference_corpus.h"
+#include "result_view.h"
+#include "table_output.h"
+#include "tbx_writer.h"
+#include "term_list_view.h"
+#include "term_sort.h"
+
+namespace lexorin::cli {
+namespace {
+
+bool IsGlossaryFormat(OutputFormat format) {
+  return format == OutputFormat::kCsv || format == OutputFormat::kTbx || format == OutputFormat::kGlossary;
+}
+
+std::string FormatTable(const TermTable& table, const CCorpusStore& corpus, const std::vector<std::string>& lstFiles,
+                        OutputFormat format) {
+  switch (format) {
+    case OutputFormat::kTsv: return FormatTableTsv(table);
+    case OutputFormat::kJsonl: return FormatTableJsonl(table, corpus, lstFiles);
+    case OutputFormat::kCsv: return FormatCsv(table);
+    case OutputFormat::kTbx: return FormatTbx(table);
+    case OutputFormat::kGlossary: return FormatGlossary(table);
+  }
+  return {};
+}
+
+int WriteOutput(const std::string& out) {
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::perror("lexorin-cli: cannot write output");
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+bool NeedsCorpusAnalysis(const CliOptions& opts, bool bSeveral) {
+  return bSeveral || !opts.lstReference.empty() || !opts.strKnown.empty() || IsGlossaryFormat(opts.format);
+}
+
+int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs) {
+  // A glossary entry never begins or ends with a blank; one plain input
+  // with --known alone keeps the analysis' own terms.
+  const bool bFold =
+      !opts.bKeepBlanks && (inputs.bSeveral || !opts.lstReference.empty() || IsGlossaryFormat(opts.format));
+  std::size_t nSkipped = inputs.lstProblems.size();
+
+  // The known terms and the reference first: a mistake there is reported
+  // before the long part.
+  CKnownTerms known;
+  if (!opts.strKnown.empty()) {
+    TextReadReport report;
+    std::string strError;
+    if (!ReadKnownTerms(opts.strKnown, TextReadOptions{}, &known, &report, &strError)) {
+      std::cerr << MessageLine(report.nStatus != TextReadReport::kOk
+                                   ? ReadFailureMessage(opts.strKnown, TextReadOptions{}, report)
+                                   : "--known " + opts.strKnown + ": " + strError);
+      return kExitInput;
+    }
+  }
+  TermCounts reference;
+  if (!opts.lstReference.empty()) {
+    std::string strError;
+    try {
+      if (!ReadReference(opts, bFold, &reference, &nSkipped, &strError)) {
+        std::cerr << MessageLine(strError);
+        return kExitInput;
+      }
+    } catch (const std::overflow_error& e) {
+      std::cerr << MessageLine(std::string("--reference: ") + e.what());
+      return kExitInput;
+    }
+  }
+
+  CorpusOptions options;
+  options.bKeyPhrase = opts.bKeyPhrase ? 1 : 0;
+  options.bFoldBlanks = bFold;
+  options.nDetail = opts.format == OutputFormat::kJsonl ? CorpusDetail::kPositions : CorpusDetail::kTotals;
+  options.bKeepContext = opts.format == OutputFormat::kCsv || opts.format == OutputFormat::kTbx;
+  CCorpusStore corpus;
+  {
+    CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && ::isatty(STDERR_FILENO) == 1);
+    for (const std::string& strProblem : inputs.lstProblems) progress.Message(strProblem);
+    try {
+      nSkipped += AnalyzeFiles(inputs.lstFiles, opts.read, options, corpus, progress);
+    } catch (const std::overflow_error& e) {
+      progress.Message(e.what());
+      return kExitInput;
+    }
+  }
+  if (corpus.m_nDocuments == 0) {
+    if (inputs.bSeveral) std::cerr << MessageLine("no input could be read");
+    return kExitInput;
+  }
+
+  // The result window's filter, order and rules, on the corpus's terms.
+  CTermEngine settings;
+  ApplyViewSettings(settings, opts.view);
+  TermView view = FilterTerms(settings, opts.view.nMatch, corpus.m_lstTerms);
+  std::vector<KeynessScore> scores;
+  if (!opts.lstReference.empty()) scores = ScoreKeyness(corpus.m_lstTerms, reference);
+  if (opts.view.nSortColumn == kSortKeyness)
+    SortByKeyness(view, corpus.m_lstTerms, scores, opts.view.bReverse);
+  else
+    SortView(view, ColumnComparator(opts.view.nSortColumn, opts.view.bReverse));
+  TermView shown = ExcludeTerms(settings, view);
+  if (!opts.strKnown.empty() && !opts.bKnownMark) HideKnown(shown, known);
+
+  TermTable table = CorpusTable(corpus, shown);
+  table.bDocs = inputs.bSeveral;
+  if (!opts.lstReference.empty()) AddKeyness(table, corpus.m_lstTerms, scores);
+  if (opts.bKnownMark) MarkKnown(table, known);
+  const int nStatus = WriteOutput(FormatTable(table, corpus, inputs.lstFiles, opts.format));
+  return nStatus != kExitOk ? nStatus : nSkipped ? kExitSkipped : kExitOk;
+}
+
+}  // namespace lexorin::cli

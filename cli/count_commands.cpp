@@ -1,0 +1,104 @@
+#include "count_commands.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include <unistd.h>
+
+#include "corpus_analysis.h"
+#include "count_file.h"
+#include "exit_status.h"
+#include "export_file.h"
+#include "input_files.h"
+#include "input_text.h"
+#include "message_line.h"
+#include "messages.h"
+#include "utf8_text.h"
+
+namespace lexorin::cli {
+
+bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError) {
+  TextReadOptions read;
+  read.nEncoding = TextEncoding::kUtf8;
+  TextReadReport report;
+  const std::u16string strText = ReadTextFile(strPath, read, &report);
+  if (report.nStatus != TextReadReport::kOk) {
+    *pError = ReadFailureMessage(strPath, read, report);
+    return false;
+  }
+  if (!IsCountFileText(strText)) {
+    *pError = strPath + ": not a count file (it does not begin with \"# lexorin-counts \")";
+    return false;
+  }
+  std::string strWhy;
+  if (!ParseCountFile(strText, pCounts, &strWhy)) {
+    *pError = strPath + ": " + strWhy;
+    return false;
+  }
+  return true;
+}
+
+TermCounts CountFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read, bool bKeyPhrase,
+                      bool bFoldBlanks, CProgressLine& progress, std::size_t* pnSkipped) {
+  CorpusOptions options;
+  options.bKeyPhrase = bKeyPhrase ? 1 : 0;
+  options.bFoldBlanks = bFoldBlanks;
+  CCorpusStore corpus;
+  *pnSkipped += AnalyzeFiles(lstFiles, read, options, corpus, progress);
+  return CountsOf(corpus);
+}
+
+namespace {
+
+int WriteCounts(const TermCounts& counts, const std::string& strOutput) {
+  const std::string bytes = FormatCountFile(counts);
+  const WriteResult result = strOutput == "-" ? WriteBytesToStandardOutput(bytes) : WriteBytesFile(strOutput, bytes);
+  if (!result) {
+    std::cerr << MessageLine(ToUtf8(kMsgCannotWrite) + ' ' + result.strError);
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunCount(const CliOptions& opts, const InputFiles& inputs) {
+  CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && ::isatty(STDERR_FILENO) == 1);
+  for (const std::string& strProblem : inputs.lstProblems) progress.Message(strProblem);
+  std::size_t nSkipped = inputs.lstProblems.size();
+  TermCounts counts;
+  try {
+    counts = CountFiles(inputs.lstFiles, opts.read, opts.bKeyPhrase, !opts.bKeepBlanks, progress, &nSkipped);
+  } catch (const std::overflow_error& e) {
+    progress.Message(e.what());
+    return kExitInput;
+  }
+  progress.Finish();
+  if (counts.nFiles == 0) {
+    std::cerr << MessageLine("no input could be read; nothing written");
+    return kExitInput;
+  }
+  const int nStatus = WriteCounts(counts, opts.strOutput);
+  return nStatus != kExitOk ? nStatus : nSkipped ? kExitSkipped : kExitOk;
+}
+
+int RunMerge(const CliOptions& opts) {
+  TermCounts total;
+  for (std::size_t i = 0; i < opts.lstInputs.size(); ++i) {
+    TermCounts counts;
+    std::string strError;
+    if (!ReadCountFile(opts.lstInputs[i], &counts, &strError)) {
+      std::cerr << MessageLine(strError);
+      return kExitInput;
+    }
+    if (i == 0) {
+      total = std::move(counts);
+    } else if (!MergeCounts(total, counts, &strError)) {
+      std::cerr << MessageLine(opts.lstInputs[i] + ": " + strError);
+      return kExitInput;
+    }
+  }
+  return WriteCounts(total, opts.strOutput);
+}
+
+}  // namespace lexorin::cli

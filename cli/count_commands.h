@@ -1,0 +1,29 @@
+// The count and merge commands, and the count files they read and write.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli_options.h"
+#include "input_files.h"
+#include "progress_line.h"
+#include "term_counts.h"
+
+namespace lexorin::cli {
+
+// Reads a count file (UTF-8). false with a one-line message naming it when
+// it cannot be read or is malformed.
+bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError);
+
+// The counts of files analysed as a corpus in the given mode and blank
+// folding. Unreadable files are named through progress and counted in
+// *pnSkipped.
+TermCounts CountFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read, bool bKeyPhrase,
+                      bool bFoldBlanks, CProgressLine& progress, std::size_t* pnSkipped);
+
+// lexorin-cli count (over the inputs, ExpandInputs of opts.lstInputs) and
+// merge: the exit status (messages written to standard error).
+int RunCount(const CliOptions& opts, const InputFiles& inputs);
+int RunMerge(const CliOptions& opts);
+
+}  // namespace lexorin::cli

@@ -1,0 +1,33 @@
+// The files behind the command line's inputs: files as named, folders as the
+// files they hold.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lexorin::cli {
+
+struct InputFiles {
+  // In the order named; a folder's files sorted by name (bytes), each
+  // subfolder's after the files beside it. A named file stays in the list
+  // even when it does not exist: reading it says why.
+  std::vector<std::string> lstFiles;
+  // One message per folder that could not be listed.
+  std::vector<std::string> lstProblems;
+  // Whether the inputs are a corpus of documents: several paths, or a folder.
+  bool bSeveral = false;
+};
+
+// With bRecurse, the folders within folders are read too. Names that begin
+// with a dot are left out of folders (not when named).
+InputFiles ExpandInputs(const std::vector<std::string>& lstPaths, bool bRecurse);
+
+// The size of the largest regular file among the paths (0 for none).
+std::uintmax_t LargestFileBytes(const std::vector<std::string>& lstFiles);
+
+// Whether a file starts as a count file does ("# lexorin-counts ", after an
+// optional UTF-8 mark).
+bool IsCountFile(const std::string& strPath);
+
+}  // namespace lexorin::cli

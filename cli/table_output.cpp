@@ -1,0 +1,94 @@
+#include "table_output.h"
+
+#include "keyness.h"
+#include "term_output.h"
+#include "utf8_text.h"
+
+namespace lexorin::cli {
+namespace {
+
+// A file name as JSON text: its bytes as UTF-8, any byte that is not
+// replaced by U+FFFD.
+std::u16string FileNameText(const std::string& strName) {
+  std::u16string text;
+  std::string_view rest = strName;
+  std::size_t nBad = 0;
+  while (!AppendUtf8Decoded(rest, text, &nBad)) {
+    text.push_back(u'\uFFFD');
+    rest.remove_prefix(nBad + std::max<std::size_t>(BadSequenceLength(rest.substr(nBad)), 1));
+  }
+  return text;
+}
+
+void AppendPositions(std::string& out, const COccurrenceList& occurrences) {
+  out += '[';
+  for (std::size_t i = 0; i < occurrences.size(); ++i) {
+    if (i) out += ',';
+    out += std::to_string(occurrences[i].nPos);
+  }
+  out += ']';
+}
+
+}  // namespace
+
+std::string FormatTableTsv(const TermTable& table) {
+  std::string out;
+  std::u16string strBuffer;
+  for (const TermRow& row : table.lstRows) {
+    const CTermEntry& entry = *row.pEntry;
+    AppendUtf8(out, EscapeTsvTerm(entry.GetText(), strBuffer));
+    out += '\t';
+    out += KindNameUtf8(entry.GetKind());
+    out += '\t' + std::to_string(entry.GetLength()) + '\t' + std::to_string(entry.GetFreq());
+    if (table.bDocs) out += '\t' + std::to_string(row.nDocs);
+    if (table.bKeyness) {
+      out += '\t' + std::to_string(row.keyness.nRefFreq) + '\t';
+      AppendScore(out, row.keyness.dLogLikelihood);
+      out += '\t';
+      AppendScore(out, row.keyness.dLogRatio);
+    }
+    if (table.bKnown) out += row.bKnown ? "\t1" : "\t0";
+    out += '\n';
+  }
+  return out;
+}
+
+std::string FormatTableJsonl(const TermTable& table, const CCorpusStore& corpus,
+                             const std::vector<std::string>& lstFiles) {
+  std::string out;
+  for (const TermRow& row : table.lstRows) {
+    const CTermEntry& entry = *row.pEntry;
+    out += "{\"term\":";
+    AppendJsonString(out, entry.GetText());
+    out += ",\"kind\":" + std::to_string(entry.GetKind()) + ",\"length\":" + std::to_string(entry.GetLength()) +
+           ",\"freq\":" + std::to_string(entry.GetFreq());
+    if (table.bDocs) out += ",\"docs\":" + std::to_string(row.nDocs);
+    if (table.bKeyness) {
+      out += ",\"ref_freq\":" + std::to_string(row.keyness.nRefFreq) + ",\"ll\":";
+      AppendScore(out, row.keyness.dLogLikelihood);
+      out += ",\"log_ratio\":";
+      AppendScore(out, row.keyness.dLogRatio);
+    }
+    if (table.bKnown) out += row.bKnown ? ",\"known\":true" : ",\"known\":false";
+    const std::vector<DocumentShare>& shares = corpus.m_lstShares[corpus.IndexOf(row.pEntry)];
+    if (table.bDocs) {
+      out += ",\"files\":[";
+      for (std::size_t i = 0; i < shares.size(); ++i) {
+        if (i) out += ',';
+        out += "{\"file\":";
+        AppendJsonString(out, FileNameText(lstFiles[shares[i].nDoc]));
+        out += ",\"freq\":" + std::to_string(shares[i].nFreq) + ",\"positions\":";
+        AppendPositions(out, shares[i].arrOccur);
+        out += '}';
+      }
+      out += "]}\n";
+    } else {
+      out += ",\"positions\":";
+      AppendPositions(out, shares.empty() ? COccurrenceList() : shares.front().arrOccur);
+      out += "}\n";
+    }
+  }
+  return out;
+}
+
+}  // namespace lexorin::cli

@@ -1,0 +1,27 @@
+// TSV and JSON lines of the term lists that go beyond one plain analysis:
+// several documents, keyness, known terms (term_table.h).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "corpus_store.h"
+#include "term_table.h"
+
+namespace lexorin::cli {
+
+// One line per row, TAB-separated: term, kind name, length, freq, then
+// docs, then ref_freq, ll, log_ratio, then known (1 or 0), each where the
+// table has it. A TAB or backslash in a term is written as \t or \\.
+std::string FormatTableTsv(const TermTable& table);
+
+// One JSON object per row: "term", "kind" (a number), "length", "freq",
+// then "docs", "ref_freq", "ll", "log_ratio", "known" where the table has
+// them, then the occurrences: for a table of several documents
+// "files":[{"file","freq","positions"}] in document order (lstFiles names
+// each document by its number), otherwise "positions". corpus holds the
+// rows' entries and kept their positions (CorpusDetail::kPositions).
+std::string FormatTableJsonl(const TermTable& table, const CCorpusStore& corpus,
+                             const std::vector<std::string>& lstFiles);
+
+}  // namespace lexorin::cli
