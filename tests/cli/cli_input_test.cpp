@@ -226,7 +226,11 @@ TEST(CliUsage, HelpVersionAndUsageErrors) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "lexorin-cli " LEXORIN_VERSION "\n");
   for (const char* args : {"", "analyze --bogus", "analyze --mode", "analyze --mode fast", "analyze --format xml",
-                           "frobnicate", "kwic T a b", "--mode=fast analyze", "analyze --bogus=1"}) {
+                           "frobnicate", "kwic T a b", "--mode=fast analyze", "analyze --bogus=1",
+                           // The glossary commands and options where they do not apply.
+                           "count a", "merge -o x", "count --filter x -o o a", "merge --mode keyword -o o a",
+                           "analyze --known-mark a", "analyze --sort keyness a", "export --reference r -o o a",
+                           "kwic --keep-blanks T a", "analyze - -"}) {
     const CliResult r = RunCli(args);
     EXPECT_TRUE(r.out.empty()) << args;
     ExpectUsageError(r, args);

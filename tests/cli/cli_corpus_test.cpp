@@ -1,0 +1,172 @@
+// analyze over several files and folders, keyness, known terms, the glossary
+// formats, and the count and merge commands, on a small folder whose values
+// are worked out by hand.
+#include <string>
+
+#include "cli_runner.h"
+#include "known_terms.h"
+#include "utf8_text.h"
+
+namespace lexorin::test {
+namespace {
+
+// docs/a.txt, docs/b.txt and docs/sub/c.txt. Every term is katakana and at
+// least three code units long, so the store is the shown list: a and b hold
+// テスト 3 times, サーバー and データベース once each (N = 5); c holds
+// サーバー twice (N = 2).
+class CliCorpus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir / "docs/sub");
+    WriteFileBytes(dir / "docs/a.txt", "データベース、テスト、テスト");
+    WriteFileBytes(dir / "docs/b.txt", "テスト、サーバー");
+    WriteFileBytes(dir / "docs/sub/c.txt", "サーバー、サーバー");
+    WriteFileBytes(dir / "docs/.hidden.txt", "ヒドゥン、ヒドゥン");
+  }
+  std::string Path(const std::string& name) const { return "'" + (dir / name).string() + "'"; }
+
+  TempDir dir;
+};
+
+TEST_F(CliCorpus, SeveralFilesAndFoldersMergeByTerm) {
+  struct Case {
+    std::string args;
+    std::string out;
+  } cases[] = {
+      // A folder's files (not its hidden ones, nor its folders without -r).
+      {"analyze " + Path("docs"),
+       "テスト\tカタカナ\t3\t3\t2\nサーバー\tカタカナ\t4\t1\t1\nデータベース\tカタカナ\t6\t1\t1\n"},
+      {"analyze " + Path("docs/a.txt") + " " + Path("docs/b.txt"),
+       "テスト\tカタカナ\t3\t3\t2\nサーバー\tカタカナ\t4\t1\t1\nデータベース\tカタカナ\t6\t1\t1\n"},
+      {"analyze -r --sort freq --reverse " + Path("docs"),
+       "テスト\tカタカナ\t3\t3\t2\nサーバー\tカタカナ\t4\t3\t2\nデータベース\tカタカナ\t6\t1\t1\n"},
+      // One file: today's four columns.
+      {"analyze " + Path("docs/b.txt"), "テスト\tカタカナ\t3\t1\nサーバー\tカタカナ\t4\t1\n"},
+  };
+  for (const Case& c : cases) {
+    const CliResult r = RunCli(c.args);
+    EXPECT_EQ(r.status, 0) << c.args << r.err;
+    EXPECT_EQ(r.out, c.out) << c.args;
+    EXPECT_EQ(r.err, "") << c.args;
+  }
+  const CliResult jsonl = RunCli("analyze --format jsonl --filter テスト " + Path("docs/a.txt") + " " + Path("docs/b.txt"));
+  EXPECT_EQ(jsonl.out, "{\"term\":\"テスト\",\"kind\":11,\"length\":3,\"freq\":3,\"docs\":2,\"files\":[{\"file\":\"" +
+                           (dir / "docs/a.txt").string() + "\",\"freq\":2,\"positions\":[7,11]},{\"file\":\"" +
+                           (dir / "docs/b.txt").string() + "\",\"freq\":1,\"positions\":[0]}]}\n");
+}
+
+TEST_F(CliCorpus, UnreadableFilesAreNamedAndSkipped) {
+  WriteFileBytes(dir / "docs/bad.txt", "abc\xFF" "def");
+  CliResult r = RunCli("analyze " + Path("docs") + " " + Path("missing.txt"));
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.out, "テスト\tカタカナ\t3\t3\t2\nサーバー\tカタカナ\t4\t1\t1\nデータベース\tカタカナ\t6\t1\t1\n");
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+  EXPECT_NE(r.err.find("bad.txt: no encoding tried reads it cleanly"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("missing.txt: ファイルが開けませんでした。"), std::string::npos) << r.err;
+  // Nothing readable: status 2 and no output.
+  r = RunCli("analyze " + Path("docs/bad.txt") + " " + Path("missing.txt"));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("no input could be read"), std::string::npos) << r.err;
+}
+
+// Worked by hand with N1 = 5, N2 = 2 (a.txt alone: N1 = 3, テスト 2.04 and 1.42):
+//   テスト       O1 3, O2 0: G² = 6·ln(7/5) = 2.02;   log2((3/5)/(0.5/2)) = 1.26
+//   データベース O1 1, O2 0: G² = 2·ln(7/5) = 0.67;   log2((1/5)/(0.5/2)) = −0.32
+//   サーバー     O1 1, O2 2: G² = 2·(ln(7/15) + 2·ln(7/3)) = 1.86, rarer in
+//                the target, so −1.86;                log2((1/5)/(2/2)) = −2.32
+TEST_F(CliCorpus, KeynessAgainstAReferenceOfFilesOrCounts) {
+  const std::string expected = "テスト\tカタカナ\t3\t3\t2\t0\t2.02\t1.26\n"
+                               "データベース\tカタカナ\t6\t1\t1\t0\t0.67\t-0.32\n"
+                               "サーバー\tカタカナ\t4\t1\t1\t2\t-1.86\t-2.32\n";
+  CliResult r = RunCli("analyze --sort keyness --reference " + Path("docs/sub/c.txt") + " " + Path("docs"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, expected);
+  ASSERT_EQ(RunCli("count -o " + Path("c.counts") + " " + Path("docs/sub")).status, 0);
+  r = RunCli("analyze --sort keyness --reference " + Path("c.counts") + " " + Path("docs"));
+  EXPECT_EQ(r.out, expected);
+  r = RunCli("analyze --format jsonl --filter テスト --reference " + Path("c.counts") + " " + Path("docs/a.txt"));
+  EXPECT_EQ(r.out,
+            "{\"term\":\"テスト\",\"kind\":11,\"length\":3,\"freq\":2,\"ref_freq\":0,\"ll\":2.04,\"log_ratio\":1.42,"
+            "\"positions\":[7,11]}\n");
+
+  // A reference counted in another mode, or with nothing in it, is refused.
+  ASSERT_EQ(RunCli("count --mode keyword -o " + Path("kw.counts") + " " + Path("docs/sub")).status, 0);
+  r = RunCli("analyze --reference " + Path("kw.counts") + " " + Path("docs"));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("count it again with --mode keyphrase"), std::string::npos) << r.err;
+  WriteFileBytes(dir / "empty.txt", "");
+  r = RunCli("analyze --reference " + Path("empty.txt") + " " + Path("docs"));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("holds no terms"), std::string::npos) << r.err;
+}
+
+TEST_F(CliCorpus, CountingApartAndMergingGivesTheCountsOfAll) {
+  ASSERT_EQ(RunCli("count -o " + Path("ab.counts") + " " + Path("docs")).status, 0);
+  EXPECT_EQ(ReadFileBytes(dir / "ab.counts"),
+            "# lexorin-counts 1 mode=keyphrase blanks=folded n=5 files=2\n"
+            "テスト\t11\t3\t2\nサーバー\t11\t1\t1\nデータベース\t11\t1\t1\n");
+  ASSERT_EQ(RunCli("count -o " + Path("c.counts") + " " + Path("docs/sub/c.txt")).status, 0);
+  ASSERT_EQ(RunCli("merge " + Path("ab.counts") + " " + Path("c.counts") + " -o " + Path("merged.counts")).status, 0);
+  ASSERT_EQ(RunCli("count -r -o " + Path("all.counts") + " " + Path("docs")).status, 0);
+  EXPECT_EQ(ReadFileBytes(dir / "merged.counts"), ReadFileBytes(dir / "all.counts"));
+
+  // Counts of another mode, or a file that is no count file, are refused and nothing is written.
+  ASSERT_EQ(RunCli("count --mode keyword -o " + Path("kw.counts") + " " + Path("docs")).status, 0);
+  for (const std::string& other : {Path("kw.counts"), Path("docs/a.txt")}) {
+    const CliResult r = RunCli("merge " + Path("ab.counts") + " " + other + " -o " + Path("x.counts"));
+    EXPECT_EQ(r.status, 2) << other;
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.counts"));
+  }
+}
+
+TEST_F(CliCorpus, KnownTermsAreHiddenOrMarked) {
+  WriteFileBytes(dir / "known.tsv", "テスト\ttest\n");
+  CliResult r = RunCli("analyze --known " + Path("known.tsv") + " " + Path("docs"));
+  EXPECT_EQ(r.out, "サーバー\tカタカナ\t4\t1\t1\nデータベース\tカタカナ\t6\t1\t1\n");
+  r = RunCli("analyze --known " + Path("known.tsv") + " --known-mark " + Path("docs/b.txt"));
+  EXPECT_EQ(r.out, "テスト\tカタカナ\t3\t1\t1\nサーバー\tカタカナ\t4\t1\t0\n");
+}
+
+// Blanks at a term's ends: one analysis keeps them; several inputs and the
+// glossary formats fold them, unless --keep-blanks.
+TEST_F(CliCorpus, BlanksAreFoldedWhereTheIssueSays) {
+  WriteFileBytes(dir / "p.txt", "パッケージ\tパッケージ、");
+  struct Case {
+    std::string args;
+    std::string out;
+  } cases[] = {
+      {"analyze " + Path("p.txt"), "パッケージ\tカタカナ\t5\t1\nパッケージ\\t\tカタカナ\t6\t1\n"},
+      {"analyze --format glossary " + Path("p.txt"), "パッケージ\t\n"},
+      {"analyze " + Path("p.txt") + " " + Path("docs/b.txt"),
+       "テスト\tカタカナ\t3\t1\t1\nサーバー\tカタカナ\t4\t1\t1\nパッケージ\tカタカナ\t5\t2\t1\n"},
+      {"analyze --keep-blanks " + Path("p.txt") + " " + Path("docs/b.txt"),
+       "テスト\tカタカナ\t3\t1\t1\nサーバー\tカタカナ\t4\t1\t1\nパッケージ\tカタカナ\t5\t1\t1\n"
+       "パッケージ\\t\tカタカナ\t6\t1\t1\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RunCli(c.args).out, c.out) << c.args;
+}
+
+// The glossary formats read back by the readers known terms use (expat for TBX).
+TEST_F(CliCorpus, CsvAndTbxReadBack) {
+  for (const auto& [strFormat, nFormat] : {std::pair{"csv", KnownTermsFormat::kCsv},
+                                           std::pair{"tbx", KnownTermsFormat::kTbx}}) {
+    const CliResult r = RunCli(std::string("analyze --format ") + strFormat + " --reference " +
+                               Path("docs/sub/c.txt") + " " + Path("docs"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    CKnownTerms terms;
+    std::string strError;
+    std::size_t nBad = 0;
+    ASSERT_TRUE(ParseKnownTerms(*DecodeUtf8(r.out, &nBad), nFormat, &terms, &strError)) << strError;
+    for (const char16_t* term : {u"テスト", u"サーバー", u"データベース"}) EXPECT_TRUE(terms.Contains(term)) << strFormat;
+  }
+  const CliResult tbx = RunCli("analyze --format tbx --filter サーバー --reference " + Path("docs/sub/c.txt") + " " +
+                               Path("docs"));
+  for (const char* part : {"<term>サーバー</term>", "<descrip type=\"context\">テスト、サーバー</descrip>",
+                           "<note>freq: 1</note>", "<note>docs: 1</note>", "<note>ref_freq: 2</note>",
+                           "<note>ll: -1.86</note>", "<note>log_ratio: -2.32</note>"})
+    EXPECT_NE(tbx.out.find(part), std::string::npos) << part << "\n" << tbx.out;
+}
+
+}  // namespace
+}  // namespace lexorin::test
