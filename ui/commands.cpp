@@ -16,19 +16,13 @@
 #include <vector>
 
 #include "export_file.h"
+#include "export_formats.h"
 #include "main_dlg.h"
 #include "messages.h"
 #include "qt_text.h"
 #include "wait_cursor.h"
 
 namespace lexorin::ui {
-
-namespace {
-
-// Save-dialog filter as description|pattern pairs.
-constexpr char16_t kExportFilter[] = u"タブ区切りテキスト (*.csv)|*.csv|All Files (*.*)|*.*||";
-
-}  // namespace
 
 QString CMainDlg::PaneText() const {
   // The raw text keeps no-break spaces as they are; only paragraph
@@ -76,19 +70,36 @@ void CMainDlg::OnExportCsv() {
   request.strDefaultSuffix = QStringLiteral("csv");
   request.strInitialName = QStringLiteral("*.csv");
   request.strSuggestedPath = SuggestedExportPath();
-  request.lstNameFilters = NameFiltersFromPairs(QString::fromUtf16(kExportFilter));
-  const QString strPath = Prompts().AskSavePath(this, request);
-  if (strPath.isEmpty()) return;
+  request.lstNameFilters = NameFiltersFromPairs(ExportFilterPairs());
+  request.lstSuffixes = ExportSuffixes();
+  const SaveChoice choice = Prompts().AskSavePath(this, request);
+  if (choice.strPath.isEmpty()) return;
   const WaitCursor wait;
-  WriteExportFile(strPath, strText);
+  const ExportFormat nFormat = ExportFormatAt(choice.nFilter);
+  if (nFormat == ExportFormat::kTsv)
+    WriteExportFile(choice.strPath, strText);
+  else
+    WriteGlossaryFile(choice.strPath, BuildGlossaryExport(m_engine, bAllEntries, nFormat));
+}
+
+std::optional<platform::FileIdentity> CMainDlg::SourceIdentity() const {
+  if (m_strSourcePath.isEmpty()) return std::nullopt;
+  return platform::FileIdentity::Of(ToFsPath(m_strSourcePath));
 }
 
 void CMainDlg::WriteExportFile(const QString& strPath, const std::u16string& strText) {
   // Never onto the file the text was loaded from.
-  std::optional<platform::FileIdentity> source;
-  if (!m_strSourcePath.isEmpty()) source = platform::FileIdentity::Of(ToFsPath(m_strSourcePath));
-  const WriteResult result =
-      lexorin::WriteExportFile(ToFsPath(strPath), strText, ExportEncoding::kUtf16Le, source ? &*source : nullptr);
+  const std::optional<platform::FileIdentity> source = SourceIdentity();
+  ReportExportResult(strPath, lexorin::WriteExportFile(ToFsPath(strPath), strText, ExportEncoding::kUtf16Le,
+                                                        source ? &*source : nullptr));
+}
+
+void CMainDlg::WriteGlossaryFile(const QString& strPath, const std::string& bytes) {
+  const std::optional<platform::FileIdentity> source = SourceIdentity();
+  ReportExportResult(strPath, WriteBytesFile(ToFsPath(strPath), bytes, source ? &*source : nullptr));
+}
+
+void CMainDlg::ReportExportResult(const QString& strPath, const WriteResult& result) {
   if (result) return;
   QString strMessage = ToQString(kMsgCannotWrite);
   if (result.nStatus == WriteResult::kOntoSource)

@@ -8,9 +8,11 @@
 #include <QMargins>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "export_file.h"
 #include "result_list_model.h"
 #include "term_engine.h"
 #include "text_encodings.h"
@@ -67,6 +69,9 @@ class CMainDlg : public QDialog {
   void OnDropFiles(const QStringList& lstPaths);
   void OnExportCsv();
   void WriteExportFile(const QString& strPath, const std::u16string& strText);
+  // The save dialog's other file types (export_formats.h): UTF-8 bytes,
+  // through the same writer and with the same messages.
+  void WriteGlossaryFile(const QString& strPath, const std::string& bytes);
   std::u16string BuildCopyText() const;
   void OnCopyResults();
 
@@ -128,6 +133,10 @@ class CMainDlg : public QDialog {
   int FirstSelectedRow() const;
   void ShowContextText(int nRow);
   QString SuggestedExportPath() const;
+  // The file the engine's text was loaded from, never an export's target.
+  std::optional<platform::FileIdentity> SourceIdentity() const;
+  // "can't write file." (and why) when an export failed.
+  void ReportExportResult(const QString& strPath, const WriteResult& result);
   IUserPrompts& Prompts();
   void InstallOpenCommand();
   // Notes the file the engine's text came from, and names it and its

@@ -49,12 +49,19 @@ void DesktopPrompts::ShowMessage(QWidget* pOwner, const QString& strText, const 
   box.exec();
 }
 
-QString DesktopPrompts::AskSavePath(QWidget* pOwner, const SaveRequest& request) {
+SaveChoice DesktopPrompts::AskSavePath(QWidget* pOwner, const SaveRequest& request) {
   QFileDialog dlg(pOwner);
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setFileMode(QFileDialog::AnyFile);
   dlg.setDefaultSuffix(request.strDefaultSuffix);
   dlg.setNameFilters(request.lstNameFilters);
+  // The suffix follows the file type chosen.
+  const auto suffixFor = [&request](const QString& strFilter) {
+    const qsizetype nIndex = request.lstNameFilters.indexOf(strFilter);
+    return nIndex >= 0 && nIndex < request.lstSuffixes.size() ? request.lstSuffixes[nIndex] : request.strDefaultSuffix;
+  };
+  QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg,
+                   [&dlg, suffixFor](const QString& strFilter) { dlg.setDefaultSuffix(suffixFor(strFilter)); });
   if (request.strInitialName.contains(u'*') || request.strInitialName.contains(u'?')) {
     const QString strFilter = NameFilterFor(request.lstNameFilters, request.strInitialName);
     if (!strFilter.isEmpty()) dlg.selectNameFilter(strFilter);
@@ -64,9 +71,11 @@ QString DesktopPrompts::AskSavePath(QWidget* pOwner, const SaveRequest& request)
   }
   // Once shown: the dialog sets its own size until then.
   QTimer::singleShot(0, &dlg, [&dlg] { RoomForTexts(dlg); });
+  dlg.setDefaultSuffix(suffixFor(dlg.selectedNameFilter()));
   if (dlg.exec() != QDialog::Accepted) return {};
   const QStringList lstFiles = dlg.selectedFiles();
-  return lstFiles.isEmpty() ? QString() : lstFiles.first();
+  if (lstFiles.isEmpty()) return {};
+  return {lstFiles.first(), static_cast<int>(std::max<qsizetype>(request.lstNameFilters.indexOf(dlg.selectedNameFilter()), 0))};
 }
 
 QStringList NameFiltersFromPairs(const QString& strPairs) {

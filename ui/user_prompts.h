@@ -22,6 +22,15 @@ struct SaveRequest {
   QString strInitialName;
   QString strSuggestedPath;
   QStringList lstNameFilters;
+  // Per name filter, the suffix added to a name typed without one while
+  // that filter is chosen; strDefaultSuffix for filters past its end.
+  QStringList lstSuffixes;
+};
+
+// What the user chose in a save dialog.
+struct SaveChoice {
+  QString strPath;   // empty: the user cancelled
+  int nFilter = 0;   // the index of the name filter chosen
 };
 
 class IUserPrompts {
@@ -29,8 +38,8 @@ class IUserPrompts {
   virtual ~IUserPrompts() = default;
   // A message box with an OK button only.
   virtual void ShowMessage(QWidget* pOwner, const QString& strText, const QString& strCaption, MessageIcon nIcon) = 0;
-  // A save dialog that asks before overwriting; an empty result is a cancel.
-  virtual QString AskSavePath(QWidget* pOwner, const SaveRequest& request) = 0;
+  // A save dialog that asks before overwriting.
+  virtual SaveChoice AskSavePath(QWidget* pOwner, const SaveRequest& request) = 0;
   // The Open command's file dialog (open_text_dialog.h).
   virtual OpenChoice AskOpenFile(QWidget* pOwner) = 0;
 };
@@ -39,7 +48,7 @@ class IUserPrompts {
 class DesktopPrompts : public IUserPrompts {
  public:
   void ShowMessage(QWidget* pOwner, const QString& strText, const QString& strCaption, MessageIcon nIcon) override;
-  QString AskSavePath(QWidget* pOwner, const SaveRequest& request) override;
+  SaveChoice AskSavePath(QWidget* pOwner, const SaveRequest& request) override;
   OpenChoice AskOpenFile(QWidget* pOwner) override;  // open_text_dialog.cpp
 };
 

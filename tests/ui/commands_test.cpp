@@ -21,6 +21,8 @@
 
 #include "dialog_fixture.h"
 #include "drop_highlight.h"
+#include "export_formats.h"
+#include "known_terms.h"
 #include "main_app.h"
 #include "messages.h"
 #include "qt_text.h"
@@ -97,6 +99,8 @@ class CommandsTest : public QObject {
   void dropOnlyReadsFirstFile();
   void exportWritesEngineText_data();
   void exportWritesEngineText();
+  void exportFormatFollowsType_data();
+  void exportFormatFollowsType();
   void exportCancelWritesNothing();
   void exportFailureKeepsExistingFile_data();
   void exportFailureKeepsExistingFile();
@@ -220,7 +224,7 @@ void CommandsTest::exportWritesEngineText() {
   QCOMPARE(dlg.prompts.m_lastRequest.strDefaultSuffix, QStringLiteral("csv"));
   QCOMPARE(dlg.prompts.m_lastRequest.strInitialName, QStringLiteral("*.csv"));
   QCOMPARE(dlg.prompts.m_lastRequest.lstNameFilters,
-           (QStringList{"タブ区切りテキスト (*.csv)", "All Files (*)"}));
+           (QStringList{"タブ区切りテキスト (*.csv)", "CSV (UTF-8) (*.csv)", "TBX (*.tbx)", "All Files (*)"}));
   QCOMPARE(dlg.prompts.m_lstMessages.size(), size_t(0));
   const QByteArray bytes = ReadFile(strPath);
   QCOMPARE(bytes, Utf16LeWithMark(ToQString(dlg->m_engine.BuildExportText(allEntries))));
@@ -242,6 +246,46 @@ void CommandsTest::exportWritesEngineText() {
   }
   QCOMPARE(lstTerms, Column(*dlg, COL_TERM));
   QCOMPARE(strText.contains(QStringLiteral("×\tABCD\t")), allEntries);
+}
+
+void CommandsTest::exportFormatFollowsType_data() {
+  QTest::addColumn<int>("type");  // the file type chosen in the save dialog
+  QTest::addColumn<QByteArray>("start");
+  QTest::newRow("タブ区切りテキスト") << 0 << QByteArray("\xFF\xFE");
+  QTest::newRow("CSV (UTF-8)") << 1 << QByteArray("term,kind,length,freq,context\r\n");
+  QTest::newRow("TBX") << 2 << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+  QTest::newRow("All Files") << 3 << QByteArray("\xFF\xFE");
+}
+
+void CommandsTest::exportFormatFollowsType() {
+  QFETCH(int, type);
+  QFETCH(QByteArray, start);
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  Analyze(*dlg, kWithAlnum);
+  const QString strPath = m_dir.filePath(QStringLiteral("typed-%1").arg(type));
+  dlg.prompts.m_strSavePath = strPath;
+  dlg.prompts.m_nSaveFilter = type;
+  dlg->OnExportCsv();
+  QCOMPARE(dlg.prompts.m_lastRequest.lstSuffixes, (QStringList{"csv", "csv", "tbx", "csv"}));
+  const QByteArray bytes = ReadFile(strPath);
+  QVERIFY2(bytes.startsWith(start), bytes.left(80).constData());
+  if (ExportFormatAt(type) == ExportFormat::kTsv) {
+    // The Part's export, byte for byte.
+    QCOMPARE(bytes, Utf16LeWithMark(ToQString(dlg->m_engine.BuildExportText(false))));
+    return;
+  }
+  // Read back: exactly the list's terms (ABCD, which the rules hide, is not among them).
+  lexorin::CKnownTerms terms;
+  std::string strError;
+  QVERIFY2(lexorin::ParseKnownTerms(ToU16(QString::fromUtf8(bytes)),
+                                    type == 2 ? lexorin::KnownTermsFormat::kTbx : lexorin::KnownTermsFormat::kCsv,
+                           &terms, &strError),
+           strError.c_str());
+  const QStringList lstShown = Column(*dlg, COL_TERM);
+  QCOMPARE(terms.size(), size_t(lstShown.size() + (type == 1 ? 1 : 0)));  // and the CSV's header row
+  for (const QString& strTerm : lstShown) QVERIFY2(terms.Contains(ToU16(strTerm)), qPrintable(strTerm));
+  QVERIFY(!terms.Contains(u"ABCD"));
 }
 
 void CommandsTest::exportCancelWritesNothing() {
@@ -404,11 +448,15 @@ void CommandsTest::saveDialog_data() {
   QTest::addColumn<bool>("exists");        // the file chosen exists already
   QTest::addColumn<bool>("replace");       // the answer to the overwrite question
   QTest::addColumn<QString>("chosen");     // the path the dialog gives, in the test folder
-  QTest::newRow("nothing suggested, .csv added") << "" << "terms" << false << false << "terms.csv";
-  QTest::newRow("an extension typed stays") << "" << "terms.txt" << false << false << "terms.txt";
-  QTest::newRow("the suggestion taken") << "manual.csv" << "" << false << false << "manual.csv";
-  QTest::newRow("overwrite confirmed") << "" << "old" << true << true << "old.csv";
-  QTest::newRow("overwrite declined") << "" << "old" << true << false << "";
+  QTest::addColumn<int>("type");           // the file type the user picks (-1: leaves the default)
+  QTest::newRow("nothing suggested, .csv added") << "" << "terms" << false << false << "terms.csv" << -1;
+  QTest::newRow("an extension typed stays") << "" << "terms.txt" << false << false << "terms.txt" << -1;
+  QTest::newRow("the suggestion taken") << "manual.csv" << "" << false << false << "manual.csv" << -1;
+  QTest::newRow("overwrite confirmed") << "" << "old" << true << true << "old.csv" << -1;
+  QTest::newRow("overwrite declined") << "" << "old" << true << false << "" << -1;
+  QTest::newRow("CSV picked, .csv added") << "" << "terms" << false << false << "terms.csv" << 1;
+  QTest::newRow("TBX picked, .tbx added") << "" << "terms" << false << false << "terms.tbx" << 2;
+  QTest::newRow("TBX picked, an extension typed stays") << "" << "terms.xml" << false << false << "terms.xml" << 2;
 }
 
 void CommandsTest::saveDialog() {
@@ -421,6 +469,7 @@ void CommandsTest::saveDialog() {
   QFETCH(bool, exists);
   QFETCH(bool, replace);
   QFETCH(QString, chosen);
+  QFETCH(int, type);
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   if (exists) QVERIFY(WriteFile(dir.filePath(QStringLiteral("old.csv")), "x"));
@@ -428,11 +477,19 @@ void CommandsTest::saveDialog() {
   request.strDefaultSuffix = QStringLiteral("csv");
   request.strInitialName = QStringLiteral("*.csv");
   request.strSuggestedPath = suggested.isEmpty() ? QString() : dir.filePath(suggested);
-  request.lstNameFilters = NameFiltersFromPairs(QStringLiteral("タブ区切りテキスト (*.csv)|*.csv|All Files (*.*)|*.*||"));
+  request.lstNameFilters = NameFiltersFromPairs(ExportFilterPairs());
+  request.lstSuffixes = ExportSuffixes();
 
   QString strFilter, strNameAtFirst, strQuestion;
   WhenShown<QFileDialog>([&](QFileDialog* pDialog) {
     strFilter = pDialog->selectedNameFilter();
+    if (type >= 0) {  // the user picks another file type
+      auto* pTypes = pDialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      QVERIFY(pTypes);
+      pTypes->setCurrentIndex(type);
+      emit pTypes->activated(type);  // what a click on an item sends
+      emit pTypes->textActivated(pTypes->itemText(type));
+    }
     auto* pName = pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QVERIFY(pName);
     strNameAtFirst = pName->text();
@@ -449,7 +506,9 @@ void CommandsTest::saveDialog() {
     pButtons->button(QDialogButtonBox::Save)->click();
   });
   DesktopPrompts prompts;
-  const QString strPath = prompts.AskSavePath(nullptr, request);
+  const SaveChoice choice = prompts.AskSavePath(nullptr, request);
+  const QString strPath = choice.strPath;
+  if (!chosen.isEmpty()) QCOMPARE(choice.nFilter, std::max(type, 0));
 
   QCOMPARE(strFilter, QStringLiteral("タブ区切りテキスト (*.csv)"));
   QCOMPARE(strNameAtFirst, suggested);

@@ -34,10 +34,10 @@ class ScriptedPrompts : public IUserPrompts {
   void ShowMessage(QWidget*, const QString& strText, const QString& strCaption, MessageIcon nIcon) override {
     m_lstMessages.push_back({strText, strCaption, nIcon});
   }
-  QString AskSavePath(QWidget*, const SaveRequest& request) override {
+  SaveChoice AskSavePath(QWidget*, const SaveRequest& request) override {
     ++m_nSaveDialogs;
     m_lastRequest = request;
-    return m_strSavePath;
+    return {m_strSavePath, m_nSaveFilter};
   }
   OpenChoice AskOpenFile(QWidget*) override {
     ++m_nOpenDialogs;
@@ -47,6 +47,7 @@ class ScriptedPrompts : public IUserPrompts {
   int m_nSaveDialogs = 0;
   SaveRequest m_lastRequest;
   QString m_strSavePath;  // empty: the user cancels
+  int m_nSaveFilter = 0;  // the file type the user chooses
   int m_nOpenDialogs = 0;
   OpenChoice m_openChoice;  // an empty path: the user cancels
 };

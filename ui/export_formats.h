@@ -1,0 +1,44 @@
+// The file types the export's save dialog offers: the tab-separated UTF-16LE
+// export (the default, written as it always was) and two formats that
+// terminology tools read, CSV in UTF-8 and a TBX termbase.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+#include "term_engine.h"
+
+namespace lexorin::ui {
+
+enum class ExportFormat { kTsv, kCsv, kTbx };
+
+struct ExportType {
+  const char16_t* pszDescription;  // as the save dialog lists it
+  const char16_t* pszPattern;
+  const char16_t* pszSuffix;       // added to a name typed without an extension
+  ExportFormat nFormat;
+};
+
+// In the order the dialog lists them; the first is the default.
+inline constexpr ExportType kExportTypes[] = {
+    {u"タブ区切りテキスト (*.csv)", u"*.csv", u"csv", ExportFormat::kTsv},
+    {u"CSV (UTF-8) (*.csv)", u"*.csv", u"csv", ExportFormat::kCsv},
+    {u"TBX (*.tbx)", u"*.tbx", u"tbx", ExportFormat::kTbx},
+    {u"All Files (*.*)", u"*.*", u"csv", ExportFormat::kTsv},
+};
+
+// The types as "description|pattern|...||", and each one's suffix.
+QString ExportFilterPairs();
+QStringList ExportSuffixes();
+// The format of the type at nFilter (out of range: the default).
+ExportFormat ExportFormatAt(int nFilter);
+
+// The CSV or TBX bytes of the rows the export writes: the shown rows, or
+// with bAllEntries every filtered one (these formats have no column for the
+// "×" mark). Terms are folded by their text without blanks at the ends, as
+// a glossary entry never begins or ends with one.
+std::string BuildGlossaryExport(const CTermEngine& engine, bool bAllEntries, ExportFormat nFormat);
+
+}  // namespace lexorin::ui
