@@ -39,15 +39,7 @@ std::string FormatTableTsv(const TermTable& table) {
     AppendUtf8(out, EscapeTsvTerm(entry.GetText(), strBuffer));
     out += '\t';
     out += KindNameUtf8(entry.GetKind());
-    out += '\t' + std::to_string(entry.GetLength()) + '\t' + std::to_string(entry.GetFreq());
-    if (table.bDocs) out += '\t' + std::to_string(row.nDocs);
-    if (table.bKeyness) {
-      out += '\t' + std::to_string(row.keyness.nRefFreq) + '\t';
-      AppendScore(out, row.keyness.dLogLikelihood);
-      out += '\t';
-      AppendScore(out, row.keyness.dLogRatio);
-    }
-    if (table.bKnown) out += row.bKnown ? "\t1" : "\t0";
+    AppendRowNumbers(out, table, row, '\t');
     out += '\n';
   }
   return out;

@@ -35,15 +35,7 @@ std::string FormatCsv(const TermTable& table) {
     AppendField(out, entry.GetText());
     out += ',';
     AppendUtf8(out, KindName(entry.GetKind()));
-    out += ',' + std::to_string(entry.GetLength()) + ',' + std::to_string(entry.GetFreq());
-    if (table.bDocs) out += ',' + std::to_string(row.nDocs);
-    if (table.bKeyness) {
-      out += ',' + std::to_string(row.keyness.nRefFreq) + ',';
-      AppendScore(out, row.keyness.dLogLikelihood);
-      out += ',';
-      AppendScore(out, row.keyness.dLogRatio);
-    }
-    if (table.bKnown) out += row.bKnown ? ",1" : ",0";
+    AppendRowNumbers(out, table, row, ',');
     out += ',';
     AppendField(out, row.strContext);
     out += "\r\n";

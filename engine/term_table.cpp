@@ -1,7 +1,27 @@
 // Building the rows of a term list for the glossary formats.
 #include "term_table.h"
 
+#include <string>
+
 namespace lexorin {
+
+void AppendRowNumbers(std::string& out, const TermTable& table, const TermRow& row, char cSeparator) {
+  const auto number = [&out, cSeparator](std::int64_t n) {
+    out += cSeparator;
+    out += std::to_string(n);
+  };
+  number(row.pEntry->GetLength());
+  number(row.pEntry->GetFreq());
+  if (table.bDocs) number(row.nDocs);
+  if (table.bKeyness) {
+    number(row.keyness.nRefFreq);
+    out += cSeparator;
+    AppendScore(out, row.keyness.dLogLikelihood);
+    out += cSeparator;
+    AppendScore(out, row.keyness.dLogRatio);
+  }
+  if (table.bKnown) number(row.bKnown ? 1 : 0);
+}
 
 TermTable DocumentTable(const CTermEngine& engine, const TermView& view) {
   TermTable table;

@@ -29,6 +29,11 @@ struct TermTable {
   std::vector<TermRow> lstRows;
 };
 
+// Appends a row's numbers as the delimited formats write them, each after
+// cSeparator: length, freq, then docs, ref_freq, ll, log_ratio and known
+// (1 or 0) where the table has them.
+void AppendRowNumbers(std::string& out, const TermTable& table, const TermRow& row, char cSeparator);
+
 // The rows of one document's terms: entries whose positions are in the
 // engine's text (its displayed view, or a view of a store folded from it,
 // blank_folding.h), with the context line of each one's first occurrence.
