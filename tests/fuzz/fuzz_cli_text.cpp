@@ -145,11 +145,15 @@ void CheckOptions(std::string_view bytes) {
   }
   if (opts->bHelp || opts->bVersion) return;
   const std::string& cmd = opts->strCommand;
-  LEXORIN_CHECK(cmd == "analyze" || cmd == "export" || cmd == "kwic");
+  LEXORIN_CHECK(cmd == "analyze" || cmd == "export" || cmd == "kwic" || cmd == "count" || cmd == "merge");
   LEXORIN_CHECK(opts->view.nLengthBound >= 0 && opts->view.nFreqBound >= 0);
   LEXORIN_CHECK(cmd == "kwic" || opts->nColor == lexorin::cli::ColorMode::kAuto);
   LEXORIN_CHECK(cmd != "kwic" || !opts->strTerm.empty());
-  LEXORIN_CHECK(cmd != "export" || !opts->strOutput.empty());
+  LEXORIN_CHECK((cmd != "export" && cmd != "count" && cmd != "merge") || !opts->strOutput.empty());
+  LEXORIN_CHECK(cmd == "analyze" || (opts->lstReference.empty() && opts->strKnown.empty()));
+  LEXORIN_CHECK(!opts->bKnownMark || !opts->strKnown.empty());
+  LEXORIN_CHECK(opts->view.nSortColumn != lexorin::cli::kSortKeyness || !opts->lstReference.empty());
+  LEXORIN_CHECK(!opts->lstInputs.empty() && opts->strInput == opts->lstInputs.front());
 }
 
 // The kwic lines of a few terms in every style: valid UTF-8, one line for
