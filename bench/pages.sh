@@ -11,7 +11,8 @@
 # LEXORIN_CORPUS=/some/dir bench/corpus.sh /some/dir builds one there);
 # LEXORIN_BUILD (default build) is the build folder to take lexorin-cli from.
 #
-# The programs run interleaved in a new random order each round; medians of
+# MeCab's command line reads only its first FILE, so the files reach it
+# through cat. The programs run interleaved in a new random order each round; medians of
 # elapsed and CPU time (user + system) and of the peak resident set (GNU
 # time's maximum, the largest process of a pipeline). Output goes to
 # /dev/null.
@@ -43,7 +44,7 @@ declare -A CMDS=(
   [folder]="$CLI analyze $PAGES"
   [one-file]="$CLI analyze $TMP/pages.txt"
   [folder-keyness]="$CLI analyze --reference $TMP/pages.txt --sort keyness --format tbx $PAGES"
-  [mecab-join]="xargs -d '\n' mecab -d $MECAB_DIC < $TMP/list | awk -f $REPO/bench/noun_join.awk"
+  [mecab-join]="xargs -d '\n' cat < $TMP/list | mecab -d $MECAB_DIC | awk -f $REPO/bench/noun_join.awk"
 )
 declare -A LABEL=(
   [folder]="lexorin-cli analyze FOLDER (TSV with docs)"
