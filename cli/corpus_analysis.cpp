@@ -18,9 +18,11 @@ std::size_t AnalyzeFiles(const std::vector<std::string>& lstFiles, const TextRea
   std::atomic<bool> bStop{false};
   const auto work = [&] {
     try {
+      // One engine per worker: its rules are compiled once and its buffers
+      // kept from file to file.
+      auto pEngine = std::make_unique<CTermEngine>();
       for (std::size_t i; !bStop && (i = nNext++) < lstFiles.size();) {
         const auto nDoc = static_cast<std::uint32_t>(i);
-        auto pEngine = std::make_unique<CTermEngine>();
         std::string strError, strNotice;
         if (!LoadInput(lstFiles[i], read, *pEngine, &strError, &strNotice)) {
           progress.Message(strError);
