@@ -1,6 +1,5 @@
 #include "corpus_output.h"
 
-#include <cstdio>
 #include <iostream>
 #include <stdexcept>
 
@@ -17,6 +16,7 @@
 #include "message_line.h"
 #include "reference_corpus.h"
 #include "result_view.h"
+#include "standard_output.h"
 #include "table_output.h"
 #include "tbx_writer.h"
 #include "term_list_view.h"
@@ -39,15 +39,6 @@ std::string FormatTable(const TermTable& table, const CCorpusStore& corpus, cons
     case OutputFormat::kGlossary: return FormatGlossary(table);
   }
   return {};
-}
-
-int WriteOutput(const std::string& out) {
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::perror("lexorin-cli: cannot write output");
-    return kExitFailure;
-  }
-  return kExitOk;
 }
 
 }  // namespace
@@ -128,7 +119,7 @@ int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs) {
   table.bDocs = inputs.bSeveral;
   if (!opts.lstReference.empty()) AddKeyness(table, corpus.m_lstTerms, scores);
   if (opts.bKnownMark) MarkKnown(table, known);
-  const int nStatus = WriteOutput(FormatTable(table, corpus, inputs.lstFiles, opts.format));
+  const int nStatus = WriteStandardOutput(FormatTable(table, corpus, inputs.lstFiles, opts.format));
   return nStatus != kExitOk ? nStatus : nSkipped ? kExitSkipped : kExitOk;
 }
 

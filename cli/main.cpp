@@ -1,7 +1,6 @@
 // lexorin-cli: the analysis engine for batch use and scripting.
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -24,6 +23,7 @@
 #include "platform/huge_page_heap.h"
 #include "platform/file_writing.h"
 #include "result_view.h"
+#include "standard_output.h"
 #include "term_engine.h"
 #include "term_output.h"
 #include "utf8_text.h"
@@ -49,18 +49,9 @@ constexpr bool kLeakChecked = false;
 constexpr bool kLeakChecked = false;
 #endif
 
-int WriteStdout(const std::string& out) {
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::perror("lexorin-cli: cannot write output");
-    return kExitFailure;
-  }
-  return 0;
-}
-
 int PrintTerms(const lexorin::CTermEngine& engine, lexorin::cli::OutputFormat format) {
   const std::vector<const lexorin::CTermEntry*> entries(engine.m_arrDisplayed.begin(), engine.m_arrDisplayed.end());
-  return WriteStdout(format == lexorin::cli::OutputFormat::kJsonl ? lexorin::cli::FormatJsonl(entries)
+  return lexorin::cli::WriteStandardOutput(format == lexorin::cli::OutputFormat::kJsonl ? lexorin::cli::FormatJsonl(entries)
                                                                    : lexorin::cli::FormatTsv(entries));
 }
 
@@ -90,7 +81,7 @@ int PrintKwic(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptions
   lexorin::cli::KwicStyle style;
   style.bAlign = ::isatty(STDOUT_FILENO) == 1;
   style.bColour = lexorin::cli::WantsColour(opts.nColor, style.bAlign, std::getenv("NO_COLOR"), std::getenv("TERM"));
-  return WriteStdout(lexorin::cli::FormatKwic(text, offsets, nLength, style));
+  return lexorin::cli::WriteStandardOutput(lexorin::cli::FormatKwic(text, offsets, nLength, style));
 }
 
 int RunCommand(lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opts) {

@@ -7,16 +7,12 @@
 namespace lexorin::cli {
 namespace {
 
-// A file name as JSON text: its bytes as UTF-8, any byte that is not
-// replaced by U+FFFD.
+// A file name as JSON text: its bytes as UTF-8, each sequence that is not
+// one replaced by U+FFFD.
 std::u16string FileNameText(const std::string& strName) {
   std::u16string text;
-  std::string_view rest = strName;
-  std::size_t nBad = 0;
-  while (!AppendUtf8Decoded(rest, text, &nBad)) {
-    text.push_back(u'\uFFFD');
-    rest.remove_prefix(nBad + std::max<std::size_t>(BadSequenceLength(rest.substr(nBad)), 1));
-  }
+  bool bBad = false;
+  MakeUtf8Decoder(true)->Decode(strName, true, text, &bBad);
   return text;
 }
 

@@ -55,6 +55,19 @@ TEST_F(CliCorpus, SeveralFilesAndFoldersMergeByTerm) {
                            (dir / "docs/b.txt").string() + "\",\"freq\":1,\"positions\":[0]}]}\n");
 }
 
+TEST_F(CliCorpus, FileNamesThatAreNotUtf8AreMarkedInJsonLines) {
+  // A name with a byte that begins no UTF-8 character, and one whose
+  // character is cut short: each bad sequence becomes one U+FFFD.
+  WriteFileBytes(dir / "docs/x\xFF" "y.txt", "テスト");
+  WriteFileBytes(dir / "docs/z\xE3\x81.txt", "テスト");
+  const CliResult r = RunCli("analyze --format jsonl --filter テスト " + Path("docs/x\xFF" "y.txt") + " " +
+                             Path("docs/z\xE3\x81.txt"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "{\"term\":\"テスト\",\"kind\":11,\"length\":3,\"freq\":2,\"docs\":2,\"files\":[{\"file\":\"" +
+                       (dir / "docs/x").string() + "\uFFFDy.txt\",\"freq\":1,\"positions\":[0]},{\"file\":\"" +
+                       (dir / "docs/z").string() + "\uFFFD.txt\",\"freq\":1,\"positions\":[0]}]}\n");
+}
+
 TEST_F(CliCorpus, UnreadableFilesAreNamedAndSkipped) {
   WriteFileBytes(dir / "docs/bad.txt", "abc\xFF" "def");
   CliResult r = RunCli("analyze " + Path("docs") + " " + Path("missing.txt"));
