@@ -17,7 +17,7 @@ cmake --build build -j"$(nproc)" --target lexorin
 . scripts/x_session.sh
 app_pid=
 cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
   stop_x_session
 }
 trap cleanup EXIT

@@ -13,15 +13,21 @@ start_x_session() {
   if [ ! -s "$X_SESSION_DIR/display" ]; then
     echo "Xvfb did not start:" >&2
     cat "$X_SESSION_DIR/xvfb.log" >&2
+    stop_x_session  # one still starting would outlive the caller
     return 1
   fi
   export DISPLAY=":$(head -n1 "$X_SESSION_DIR/display")"
   export QT_QPA_PLATFORM=xcb
 }
 
+# Safe to call twice, and under set -e (an EXIT trap's cleanup calls it).
 stop_x_session() {
-  [ -n "${X_SESSION_PID:-}" ] && kill "$X_SESSION_PID" 2>/dev/null && wait "$X_SESSION_PID" 2>/dev/null
-  [ -n "${X_SESSION_DIR:-}" ] && rm -rf "$X_SESSION_DIR"
+  if [ -n "${X_SESSION_PID:-}" ]; then
+    kill "$X_SESSION_PID" 2>/dev/null || true
+    wait "$X_SESSION_PID" 2>/dev/null || true
+  fi
+  if [ -n "${X_SESSION_DIR:-}" ]; then rm -rf "$X_SESSION_DIR"; fi
+  X_SESSION_PID= X_SESSION_DIR=
   return 0
 }
 

@@ -16,7 +16,7 @@ start_x_session
 work=$(mktemp -d)
 app_pid=
 cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
   stop_x_session
   rm -rf "$work"
 }
