@@ -6,21 +6,21 @@
 #include <unistd.h>
 
 #include "corpus_analysis.h"
-#include "csv_writer.h"
+#include "glossary/csv_writer.h"
 #include "exit_status.h"
-#include "glossary_writer.h"
+#include "glossary/glossary_writer.h"
 #include "input_files.h"
 #include "input_text.h"
-#include "keyness.h"
-#include "known_terms.h"
+#include "glossary/keyness.h"
+#include "glossary/known_terms.h"
 #include "message_line.h"
 #include "reference_corpus.h"
 #include "result_view.h"
 #include "standard_output.h"
 #include "table_output.h"
-#include "tbx_writer.h"
-#include "term_list_view.h"
-#include "term_sort.h"
+#include "glossary/tbx_writer.h"
+#include "glossary/term_list_view.h"
+#include "analysis/term_sort.h"
 
 namespace lexorin::cli {
 namespace {

@@ -6,14 +6,14 @@
 #include <unistd.h>
 
 #include "corpus_analysis.h"
-#include "count_file.h"
+#include "glossary/count_file.h"
 #include "exit_status.h"
-#include "export_file.h"
+#include "io/export_file.h"
 #include "input_files.h"
 #include "input_text.h"
 #include "message_line.h"
-#include "messages.h"
-#include "utf8_text.h"
+#include "io/messages.h"
+#include "text/utf8_text.h"
 
 namespace lexorin::cli {
 

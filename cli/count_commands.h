@@ -7,7 +7,7 @@
 #include "cli_options.h"
 #include "input_files.h"
 #include "progress_line.h"
-#include "term_counts.h"
+#include "glossary/term_counts.h"
 
 namespace lexorin::cli {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "display_width.h"
-#include "utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace lexorin::cli {
 

@@ -14,19 +14,19 @@
 #include "corpus_output.h"
 #include "count_commands.h"
 #include "exit_status.h"
-#include "export_file.h"
+#include "io/export_file.h"
 #include "input_files.h"
 #include "input_text.h"
 #include "kwic_output.h"
 #include "message_line.h"
-#include "messages.h"
+#include "io/messages.h"
 #include "platform/huge_page_heap.h"
 #include "platform/file_writing.h"
 #include "result_view.h"
 #include "standard_output.h"
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 #include "term_output.h"
-#include "utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace {
 

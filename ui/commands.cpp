@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "export_file.h"
+#include "io/export_file.h"
 #include "export_formats.h"
 #include "main_dlg.h"
-#include "messages.h"
+#include "io/messages.h"
 #include "qt_text.h"
 #include "wait_cursor.h"
 

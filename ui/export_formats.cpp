@@ -1,9 +1,9 @@
 #include "export_formats.h"
 
-#include "blank_folding.h"
-#include "csv_writer.h"
-#include "tbx_writer.h"
-#include "term_table.h"
+#include "glossary/blank_folding.h"
+#include "glossary/csv_writer.h"
+#include "glossary/tbx_writer.h"
+#include "glossary/term_table.h"
 
 namespace lexorin::ui {
 

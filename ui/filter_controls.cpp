@@ -12,7 +12,7 @@
 #include "bound_value.h"
 #include "main_dlg.h"
 #include "qt_text.h"
-#include "term_sort.h"
+#include "analysis/term_sort.h"
 
 namespace lexorin::ui {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "export_file.h"
+#include "io/export_file.h"
 #include "result_list_model.h"
-#include "term_engine.h"
-#include "text_encodings.h"
+#include "analysis/term_engine.h"
+#include "text/text_encodings.h"
 #include "user_prompts.h"
 
 class QAction;

@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "main_dlg.h"
-#include "messages.h"
+#include "io/messages.h"
 #include "qt_text.h"
-#include "text_decoding.h"
+#include "text/text_decoding.h"
 #include "text_pane.h"
 #include "wait_cursor.h"
 

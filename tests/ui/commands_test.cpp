@@ -22,9 +22,9 @@
 #include "dialog_fixture.h"
 #include "drop_highlight.h"
 #include "export_formats.h"
-#include "known_terms.h"
+#include "glossary/known_terms.h"
 #include "main_app.h"
-#include "messages.h"
+#include "io/messages.h"
 #include "qt_text.h"
 
 using namespace lexorin::ui;

@@ -1,0 +1,302 @@
+// Analyze: classification, run split, joining, trimming and the merge,
+// segment by segment, in pieces of the text at the same time.
+#include "analysis/extraction.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "analysis/candidate.h"
+#include "analysis/join_passes.h"
+#include "platform/threads.h"
+#include "analysis/prefix_trim.h"
+#include "analysis/suffix_trim.h"
+#include "analysis/term_engine.h"
+#include "analysis/term_merge.h"
+#include "analysis/text_pieces.h"
+
+namespace lexorin {
+namespace {
+
+constexpr char16_t kHonorificO = u'お';
+constexpr char16_t kHonorificGo = u'ご';
+// About how many code units the analysis takes at a time: some hundreds of
+// candidates, which stay in the processor's caches.
+constexpr std::size_t kSegmentUnits = 2048;
+// Code units classified together by the run split: one bit each in a word.
+constexpr std::size_t kBlockUnits = 64;
+
+// Cuts the source text into maximal runs of one class and appends one
+// candidate per run that is not blank. The first blank after a run ends its
+// text; a delimiter run becomes one LF; an お or ご right before a kanji run
+// moves from the end of the preceding hiragana candidate to the front of the
+// kanji one. Candidates are written into room taken a block of runs at a
+// time, blank runs included, and only the others are kept: which runs are
+// blank follows the text and would defeat branch prediction.
+class CRunSplitter {
+ public:
+  CRunSplitter(std::u16string_view strSource, CCandidateBatch& batch) : m_strSource(strSource), m_lstBatch(batch) {}
+
+  // Room for the runs that start in one block of code units.
+  void TakeRoom() {
+    m_pRoom = m_lstBatch.Room(kBlockUnits + 1);
+    m_nWritten = 0;
+  }
+  // The candidates written since TakeRoom join the batch.
+  void Commit() {
+    m_lstBatch.Commit(m_nWritten);
+    m_pRoom += m_nWritten;
+    m_nWritten = 0;
+  }
+
+  void Emit(std::size_t nStart, std::size_t nEnd, int nClass, bool bWithBlank) {
+    static constexpr char16_t kLineFeed[] = u"\n";
+    Candidate* const p = m_pRoom + m_nWritten;
+    std::size_t nPos = nStart;
+    const char16_t uBefore = m_strSource[nStart - (nStart != 0)];
+    if ((nClass == CC_KANJI) & (nStart != 0) & ((uBefore == kHonorificO) | (uBefore == kHonorificGo))) {
+      // The candidate before this one is the hiragana run that ended with it.
+      --p[-1].nLength;
+      nPos = nStart - 1;
+    }
+    const bool bDelim = nClass == CC_DELIM;
+    p->pText = bDelim ? kLineFeed : m_strSource.data() + nPos;
+    p->nLength = bDelim ? 1 : static_cast<std::uint32_t>(nEnd - nPos + (bWithBlank ? 1 : 0));
+    p->nBuffer = bDelim ? Candidate::kFixed : Candidate::kInSource;
+    p->nPos = static_cast<std::int32_t>(nPos);
+    p->nKind = nClass;
+    m_nWritten += nClass != CC_BLANK;
+  }
+
+ private:
+  std::u16string_view m_strSource;
+  CCandidateBatch& m_lstBatch;
+  Candidate* m_pRoom = nullptr;
+  std::size_t m_nWritten = 0;
+};
+
+// Trims a settled candidate: all endings off, then all leading words, by
+// moving the ends of its view.
+void TrimCandidate(Candidate& c) {
+  c.nLength -= static_cast<std::uint32_t>(TrimmedEndingsLength(c.GetText()));
+  const std::size_t nCut = TrimmedBeginningsLength(c.GetText());
+  c.pText += nCut;
+  c.nLength -= static_cast<std::uint32_t>(nCut);
+  c.nPos += static_cast<std::int32_t>(nCut);
+}
+
+// Run split, joining, trimming and the merge of strText[nBegin, nEnd) into
+// the merger's store, one segment at a time. The range starts and ends where
+// a piece may (IsPieceStart), or at the text's ends; it follows what the
+// merger was given before. The text goes through the steps a segment at a
+// time, so the candidates of a long text never exist all at once: the
+// working set stays in the caches and memory stays near the size of the
+// result. A segment, too, ends where a delimiter run ends. segment: an empty
+// batch, left empty, whose room the ranges of one merger share.
+void ExtractRange(std::u16string_view strText, std::size_t nBegin, std::size_t nEnd, int bKeyPhrase,
+                  CTermMerger& merger, CCandidateBatch& segment) {
+  segment.reserve(kSegmentUnits);
+  CRunSplitter splitter(strText, segment);
+  // Joining (join_passes.h), then trimming: all endings off, then all
+  // leading words. Trimming looks at nothing but the candidate itself, so
+  // each one is trimmed as soon as the joining has settled it; the result is
+  // that of trimming after all joins. A candidate the merge drops stays
+  // dropped after trimming, so it is not trimmed.
+  auto joinTrimMerge = [bKeyPhrase, &segment, &merger] {
+    JoinCandidates(segment, bKeyPhrase, [](Candidate& c) {
+      if (!IsDroppedCandidate(c)) TrimCandidate(c);
+    });
+    merger.Add(segment);
+    segment.Clear();
+  };
+  const char16_t* pText = strText.data();
+  std::size_t nStart = nBegin;  // of the current run
+  int nClass = ClassOf(pText[nBegin]);
+  std::size_t nSegmentEnd = nBegin + kSegmentUnits;
+  // Code units are classified a block at a time into a bit mask of the run
+  // starts, without a branch; the runs are then visited bit by bit. A loop
+  // that branched on every code unit would guess wrong at almost every run
+  // start, as runs of Japanese text are two or three code units long.
+  std::uint8_t classes[kBlockUnits];
+  for (std::size_t nBlock = nBegin + 1; nBlock < nEnd; nBlock += kBlockUnits) {
+    splitter.TakeRoom();
+    const std::size_t nUnits = std::min(kBlockUnits, nEnd - nBlock);
+    std::uint64_t starts = 0;
+    std::uint8_t prev = static_cast<std::uint8_t>(ClassOf(pText[nBlock - 1]));
+    for (std::size_t k = 0; k < nUnits; ++k) {
+      const std::uint8_t c = static_cast<std::uint8_t>(ClassOf(pText[nBlock + k]));
+      starts |= static_cast<std::uint64_t>(c != prev) << k;
+      classes[k] = prev = c;
+    }
+    for (; starts != 0; starts &= starts - 1) {
+      const std::size_t k = static_cast<std::size_t>(std::countr_zero(starts));
+      const std::size_t i = nBlock + k;
+      const int c = classes[k];
+      // The blank that ends a run belongs to it and also starts the next run.
+      splitter.Emit(nStart, i, nClass, c == CC_BLANK);
+      if ((nClass == CC_DELIM) & (i >= nSegmentEnd)) {
+        splitter.Commit();
+        joinTrimMerge();
+        splitter.TakeRoom();
+        nSegmentEnd = i + kSegmentUnits;
+      }
+      nStart = i;
+      nClass = c;
+    }
+    splitter.Commit();
+  }
+  // The end of a piece is the end of a delimiter run or of the text: no blank follows.
+  splitter.TakeRoom();
+  splitter.Emit(nStart, nEnd, nClass, false);
+  splitter.Commit();
+  joinTrimMerge();
+}
+
+// Room for more distinct terms than texts usually hold (one in fifty code
+// units on the benchmark corpus), so that a store is rarely moved while it
+// grows; pages of the room that stay unused are never touched.
+void ReserveStore(TermStore& store, std::size_t nUnits) { store.reserve(nUnits / 16 + 64); }
+
+}  // namespace
+
+std::size_t AnalysisPartCount(std::size_t nLength) {
+  return std::clamp<std::size_t>(nLength / kMinPartUnits, 1, ProcessorCount());
+}
+
+void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nParts, std::size_t nMinPartUnits,
+                  TermStore& store, std::size_t nStepUnits) {
+  const std::size_t nLen = strText.size();
+  // Piece boundaries: shares of the text, each moved forward to the end of a
+  // delimiter run. The first piece's thread then merges the other pieces'
+  // stores into its own, which takes about a tenth of the time of analysing
+  // a piece: its share is smaller by that much.
+  constexpr std::size_t kFirstWeight = 9, kOtherWeight = 10;
+  const std::size_t nWeights = kFirstWeight + (nParts - 1) * kOtherWeight;
+  std::vector<std::size_t> bounds{0};
+  for (std::size_t k = 1; k < nParts; ++k) {
+    const std::size_t nShareEnd = nLen / nWeights * (kFirstWeight + (k - 1) * kOtherWeight);
+    const std::size_t nPos =
+        PieceStartFrom(strText, std::max(nShareEnd, bounds.back() + std::max<std::size_t>(nMinPartUnits, 1)), nLen);
+    if (nPos >= nLen) break;
+    bounds.push_back(nPos);
+  }
+  bounds.push_back(nLen);
+
+  // Every piece is analysed by a thread of its own, the first one by this
+  // thread, step by step: a thread done with its piece takes the back half
+  // of what is left of the piece with most left, again and again, and what
+  // it takes is shared out in steps the same way, so that all finish at
+  // about the same time whatever the text and the machine. Everything but
+  // the first piece goes into a store of its own; the stores are merged
+  // into the first piece's store in text order.
+  struct Piece {
+    TermStore lstEntries;
+    std::vector<std::uint32_t> arrHashes;
+  };
+  struct Work {
+    Piece pieceOwn;
+    std::vector<std::pair<TextRange, Piece>> arrTaken;
+  };
+  // The pieces, and the parts taken so far; the list grows while threads
+  // run, so it is read and grown under its lock, and each thread keeps a
+  // pointer to the piece it works through.
+  std::vector<std::unique_ptr<CSharedPiece>> shared;
+  std::mutex sharedLock;
+  for (std::size_t k = 0; k + 1 < bounds.size(); ++k)
+    shared.push_back(std::make_unique<CSharedPiece>(strText, bounds[k], bounds[k + 1], nStepUnits));
+  std::vector<CSharedPiece*> pieces;
+  for (const auto& pPiece : shared) pieces.push_back(pPiece.get());
+  auto analyse = [strText, bKeyPhrase](std::size_t nUnits, auto forEachRange) {
+    Piece piece;
+    ReserveStore(piece.lstEntries, nUnits);
+    CTermMerger merger(piece.lstEntries);
+    merger.ExpectText(nUnits);
+    CCandidateBatch segment;
+    forEachRange(
+        [&](TextRange range) { ExtractRange(strText, range.nBegin, range.nEnd, bKeyPhrase, merger, segment); });
+    merger.Finish();
+    piece.arrHashes = merger.TextHashes();
+    return piece;
+  };
+  auto eachStep = [](CSharedPiece& piece) {
+    return [&piece](auto extract) {
+      for (TextRange step = piece.NextStep(); !step.empty(); step = piece.NextStep()) extract(step);
+    };
+  };
+  auto takeParts = [&shared, &sharedLock, &analyse, &eachStep, strText,
+                    nStepUnits](std::vector<std::pair<TextRange, Piece>>& taken) {
+    for (;;) {
+      CSharedPiece* pPart = nullptr;
+      TextRange range;
+      {
+        const std::lock_guard lock(sharedLock);
+        CSharedPiece* pMost = nullptr;
+        std::size_t nMost = 0;
+        for (const auto& pPiece : shared) {
+          const TextRange left = pPiece->Left();
+          if (left.nEnd - left.nBegin > nMost) pMost = pPiece.get(), nMost = left.nEnd - left.nBegin;
+        }
+        // Half of what is left each time, while that is worth a store.
+        range = pMost ? pMost->TakeBackHalf(2 * nStepUnits) : TextRange{};
+        if (range.empty()) return;
+        shared.push_back(std::make_unique<CSharedPiece>(strText, range.nBegin, range.nEnd, nStepUnits));
+        pPart = shared.back().get();
+      }
+      taken.emplace_back(range, analyse(range.nEnd - range.nBegin, eachStep(*pPart)));
+    }
+  };
+  // The threads start first, so that the first piece's setting up runs
+  // beside theirs.
+  std::vector<std::future<Work>> later;
+  for (std::size_t k = 1; k < pieces.size(); ++k) {
+    later.push_back(StartOnOwnThread([&, k] {
+      Work work;
+      work.pieceOwn = analyse(bounds[k + 1] - bounds[k], eachStep(*pieces[k]));
+      takeParts(work.arrTaken);
+      return work;
+    }));
+  }
+  store.clear();
+  store.shrink_to_fit();
+  ReserveStore(store, bounds[1]);
+  CTermMerger merger(store);
+  // The first piece's index ends up holding the terms of the whole text:
+  // sized for them now, it is not rebuilt when the other pieces come in.
+  merger.ExpectText(nLen);
+  CCandidateBatch segment;
+  eachStep(*pieces[0])(
+      [&](TextRange step) { ExtractRange(strText, step.nBegin, step.nEnd, bKeyPhrase, merger, segment); });
+  merger.Finish();
+  std::vector<std::pair<TextRange, Piece>> taken;
+  takeParts(taken);
+
+  // The other stores in text order: each piece's own, then the parts taken
+  // off its end.
+  std::vector<Work> works;
+  for (std::future<Work>& future : later) works.push_back(future.get());
+  std::vector<std::pair<std::size_t, Piece*>> stores;
+  for (auto& [range, piece] : taken) stores.emplace_back(range.nBegin, &piece);
+  for (std::size_t k = 0; k < works.size(); ++k) {
+    stores.emplace_back(bounds[k + 1], &works[k].pieceOwn);
+    for (auto& [range, piece] : works[k].arrTaken) stores.emplace_back(range.nBegin, &piece);
+  }
+  std::sort(stores.begin(), stores.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [nBegin, pPiece] : stores) merger.AddMerged(pPiece->lstEntries, pPiece->arrHashes);
+}
+
+int CTermEngine::Analyze(int bKeyPhrase) {
+  if (m_strSource.empty()) {
+    // No text, no terms (the store was emptied with the text).
+    m_lstTerms.clear();
+    return 1;
+  }
+  ExtractTerms(m_strSource, bKeyPhrase, AnalysisPartCount(m_strSource.size()), kMinPartUnits, m_lstTerms);
+  return 1;
+}
+
+}  // namespace lexorin
