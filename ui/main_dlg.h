@@ -51,6 +51,8 @@ class CMainDlg : public QDialog {
 
   // ---- Filter and option controls (filter_controls.cpp) -----------------
   void ReadFilterControls();
+  // The match mode of the selected item.
+  MatchMode CurrentMatchMode() const;
   void RefreshList(bool bResort);
   void OnSelChangeMatchMode();
   void OnSelChangeLengthMode();
@@ -109,6 +111,10 @@ class CMainDlg : public QDialog {
   // Per column (term, kind, length, frequency): 0 sorts the base order next,
   // 1 the reverse.
   std::array<int, 4> m_nSortToggle{1, 1, 0, 0};
+  // The order the list shows, as ShowSortOrder last set it: a column
+  // (-1 for the engine's own order) and whether in reverse.
+  int m_nSortedColumn = -1;
+  bool m_bSortedReverse = false;
   QTextCharFormat m_cfHighlight;
   QAction* m_pOpenAction = nullptr;  // "開く(&O)...", Ctrl+O
 
