@@ -31,11 +31,19 @@ constexpr std::size_t kSegmentUnits = 2048;
 // Code units classified together by the run split: one bit each in a word.
 constexpr std::size_t kBlockUnits = 64;
 
+// The お/ご rule: an お or ご right before a kanji run belongs to that run
+// (ご確認, お問い合わせ), not to the hiragana run it ends. How many code
+// units (0 or 1) before nStart move onto a run of class nClass; computed
+// without branches, as the runs are emitted.
+inline std::size_t HonorificPrefixLength(std::u16string_view strSource, std::size_t nStart, int nClass) {
+  const char16_t uBefore = strSource[nStart - (nStart != 0)];
+  return (nClass == CC_KANJI) & (nStart != 0) & ((uBefore == kHonorificO) | (uBefore == kHonorificGo));
+}
+
 // Cuts the source text into maximal runs of one class and appends one
 // candidate per run that is not blank. The first blank after a run ends its
-// text; a delimiter run becomes one LF; an お or ご right before a kanji run
-// moves from the end of the preceding hiragana candidate to the front of the
-// kanji one. Candidates are written into room taken a block of runs at a
+// text; a delimiter run becomes one LF; the お/ご rule above moves a code
+// unit from the end of one candidate to the front of the next. Candidates are written into room taken a block of runs at a
 // time, blank runs included, and only the others are kept: which runs are
 // blank follows the text and would defeat branch prediction.
 class CRunSplitter {
@@ -57,13 +65,10 @@ class CRunSplitter {
   void Emit(std::size_t nStart, std::size_t nEnd, int nClass, bool bWithBlank) {
     static constexpr char16_t kLineFeed[] = u"\n";
     Candidate* const p = m_pRoom + m_nWritten;
-    std::size_t nPos = nStart;
-    const char16_t uBefore = m_strSource[nStart - (nStart != 0)];
-    if ((nClass == CC_KANJI) & (nStart != 0) & ((uBefore == kHonorificO) | (uBefore == kHonorificGo))) {
-      // The candidate before this one is the hiragana run that ended with it.
-      --p[-1].nLength;
-      nPos = nStart - 1;
-    }
+    const std::size_t nPrefix = HonorificPrefixLength(m_strSource, nStart, nClass);
+    // The candidate before this one is the hiragana run that ended with it.
+    if (nPrefix != 0) p[-1].nLength -= static_cast<std::uint32_t>(nPrefix);
+    const std::size_t nPos = nStart - nPrefix;
     const bool bDelim = nClass == CC_DELIM;
     p->pText = bDelim ? kLineFeed : m_strSource.data() + nPos;
     p->nLength = bDelim ? 1 : static_cast<std::uint32_t>(nEnd - nPos + (bWithBlank ? 1 : 0));
