@@ -85,11 +85,11 @@ const char* UsageText() {
          "                                row and each term's first context line; tbx a\n"
          "                                TBX-Basic termbase; glossary term, TAB, an empty\n"
          "                                target column, as CAT tools import\n"
-         "  --reference PATH              analyze: a reference corpus (a file, a folder or a\n"
-         "                                count file; repeat for several), adding the\n"
+         "  --reference PATH              analyze: a reference corpus (a file, a folder, a\n"
+         "                                count file or -; repeat for several), adding the\n"
          "                                columns ref_freq, ll (signed log-likelihood) and\n"
          "                                log_ratio (binary log of the relative frequencies)\n"
-         "  --known FILE                  analyze: hide the terms of FILE (one per line, the\n"
+         "  --known FILE|-                analyze: hide the terms of FILE (one per line, the\n"
          "                                first column of a TSV or CSV file, or a TBX file)\n"
          "  --known-mark                  with --known: keep them, with a known column (1 or\n"
          "                                0)\n"
@@ -362,7 +362,11 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
   const bool bSeveral = cmd == "analyze" || bCounts;
   if (!bSeveral && positional.size() > 1) return fail("unexpected argument " + positional[1]);
   if (bCounts && positional.empty()) return fail(cmd + " needs at least one " + (cmd == "merge" ? "count file" : "PATH"));
-  if (std::count(positional.begin(), positional.end(), "-") > 1) return fail("standard input ('-') can be read only once");
+  // Inputs, --reference and --known together: no input given stands for
+  // standard input.
+  const auto nDashes = std::count(positional.begin(), positional.end(), "-") + (positional.empty() && cmd != "merge") +
+                       std::count(opts.lstReference.begin(), opts.lstReference.end(), "-") + (opts.strKnown == "-");
+  if (nDashes > 1) return fail("standard input ('-') can be read only once");
   if (bIntoGiven) {
     opts.bInto = true;
     positional.insert(positional.begin(), opts.strOutput);
