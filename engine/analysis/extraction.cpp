@@ -1,19 +1,19 @@
 // Analyze: classification, run split, joining, trimming and the merge,
-// segment by segment, in pieces of the text at the same time.
+// segment by segment, in pieces of the text at the same time (the pieces'
+// threads: piece_scheduler.h).
 #include "analysis/extraction.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <future>
-#include <memory>
-#include <mutex>
+#include <optional>
 #include <vector>
 
 #include "analysis/candidate.h"
 #include "analysis/join_passes.h"
 #include "platform/threads.h"
+#include "analysis/piece_scheduler.h"
 #include "analysis/prefix_trim.h"
 #include "analysis/suffix_trim.h"
 #include "analysis/term_engine.h"
@@ -173,125 +173,40 @@ std::size_t AnalysisPartCount(std::size_t nLength) {
   return std::clamp<std::size_t>(nLength / kMinPartUnits, 1, ProcessorCount());
 }
 
+// The analysis as a pipeline: the text cut into pieces (PieceBounds), each
+// piece's steps through ExtractRange into a store of its own on its own
+// thread (AnalyseInPieces), and those stores merged into the first piece's
+// in text order.
 void ExtractTerms(std::u16string_view strText, int bKeyPhrase, std::size_t nParts, std::size_t nMinPartUnits,
                   TermStore& store, std::size_t nStepUnits) {
-  const std::size_t nLen = strText.size();
-  // Piece boundaries: shares of the text, each moved forward to the end of a
-  // delimiter run. The first piece's thread then merges the other pieces'
-  // stores into its own, which takes about a tenth of the time of analysing
-  // a piece: its share is smaller by that much.
-  constexpr std::size_t kFirstWeight = 9, kOtherWeight = 10;
-  const std::size_t nWeights = kFirstWeight + (nParts - 1) * kOtherWeight;
-  std::vector<std::size_t> bounds{0};
-  for (std::size_t k = 1; k < nParts; ++k) {
-    const std::size_t nShareEnd = nLen / nWeights * (kFirstWeight + (k - 1) * kOtherWeight);
-    const std::size_t nPos =
-        PieceStartFrom(strText, std::max(nShareEnd, bounds.back() + std::max<std::size_t>(nMinPartUnits, 1)), nLen);
-    if (nPos >= nLen) break;
-    bounds.push_back(nPos);
-  }
-  bounds.push_back(nLen);
-
-  // Every piece is analysed by a thread of its own, the first one by this
-  // thread, step by step: a thread done with its piece takes the back half
-  // of what is left of the piece with most left, again and again, and what
-  // it takes is shared out in steps the same way, so that all finish at
-  // about the same time whatever the text and the machine. Everything but
-  // the first piece goes into a store of its own; the stores are merged
-  // into the first piece's store in text order.
-  struct Piece {
-    TermStore lstEntries;
-    std::vector<std::uint32_t> arrHashes;
-  };
-  struct Work {
-    Piece pieceOwn;
-    std::vector<std::pair<TextRange, Piece>> arrTaken;
-  };
-  // The pieces, and the parts taken so far; the list grows while threads
-  // run, so it is read and grown under its lock, and each thread keeps a
-  // pointer to the piece it works through.
-  std::vector<std::unique_ptr<CSharedPiece>> shared;
-  std::mutex sharedLock;
-  for (std::size_t k = 0; k + 1 < bounds.size(); ++k)
-    shared.push_back(std::make_unique<CSharedPiece>(strText, bounds[k], bounds[k + 1], nStepUnits));
-  std::vector<CSharedPiece*> pieces;
-  for (const auto& pPiece : shared) pieces.push_back(pPiece.get());
-  auto analyse = [strText, bKeyPhrase](std::size_t nUnits, auto forEachRange) {
-    Piece piece;
+  const std::vector<std::size_t> bounds = PieceBounds(strText, nParts, nMinPartUnits);
+  auto analyse = [strText, bKeyPhrase](std::size_t nUnits, const StepSource& steps) {
+    PieceStore piece;
     ReserveStore(piece.lstEntries, nUnits);
     CTermMerger merger(piece.lstEntries);
     merger.ExpectText(nUnits);
     CCandidateBatch segment;
-    forEachRange(
-        [&](TextRange range) { ExtractRange(strText, range.nBegin, range.nEnd, bKeyPhrase, merger, segment); });
+    steps([&](TextRange range) { ExtractRange(strText, range.nBegin, range.nEnd, bKeyPhrase, merger, segment); });
     merger.Finish();
     piece.arrHashes = merger.TextHashes();
     return piece;
   };
-  auto eachStep = [](CSharedPiece& piece) {
-    return [&piece](auto extract) {
-      for (TextRange step = piece.NextStep(); !step.empty(); step = piece.NextStep()) extract(step);
-    };
+  // The first piece goes straight into the store. Its index ends up holding
+  // the terms of the whole text: sized for them now, it is not rebuilt when
+  // the other pieces come in.
+  std::optional<CTermMerger> merger;
+  auto analyseFirst = [&](const StepSource& steps) {
+    store.clear();
+    store.shrink_to_fit();
+    ReserveStore(store, bounds[1]);
+    merger.emplace(store);
+    merger->ExpectText(strText.size());
+    CCandidateBatch segment;
+    steps([&](TextRange step) { ExtractRange(strText, step.nBegin, step.nEnd, bKeyPhrase, *merger, segment); });
+    merger->Finish();
   };
-  auto takeParts = [&shared, &sharedLock, &analyse, &eachStep, strText,
-                    nStepUnits](std::vector<std::pair<TextRange, Piece>>& taken) {
-    for (;;) {
-      CSharedPiece* pPart = nullptr;
-      TextRange range;
-      {
-        const std::lock_guard lock(sharedLock);
-        CSharedPiece* pMost = nullptr;
-        std::size_t nMost = 0;
-        for (const auto& pPiece : shared) {
-          const TextRange left = pPiece->Left();
-          if (left.nEnd - left.nBegin > nMost) pMost = pPiece.get(), nMost = left.nEnd - left.nBegin;
-        }
-        // Half of what is left each time, while that is worth a store.
-        range = pMost ? pMost->TakeBackHalf(2 * nStepUnits) : TextRange{};
-        if (range.empty()) return;
-        shared.push_back(std::make_unique<CSharedPiece>(strText, range.nBegin, range.nEnd, nStepUnits));
-        pPart = shared.back().get();
-      }
-      taken.emplace_back(range, analyse(range.nEnd - range.nBegin, eachStep(*pPart)));
-    }
-  };
-  // The threads start first, so that the first piece's setting up runs
-  // beside theirs.
-  std::vector<std::future<Work>> later;
-  for (std::size_t k = 1; k < pieces.size(); ++k) {
-    later.push_back(StartOnOwnThread([&, k] {
-      Work work;
-      work.pieceOwn = analyse(bounds[k + 1] - bounds[k], eachStep(*pieces[k]));
-      takeParts(work.arrTaken);
-      return work;
-    }));
-  }
-  store.clear();
-  store.shrink_to_fit();
-  ReserveStore(store, bounds[1]);
-  CTermMerger merger(store);
-  // The first piece's index ends up holding the terms of the whole text:
-  // sized for them now, it is not rebuilt when the other pieces come in.
-  merger.ExpectText(nLen);
-  CCandidateBatch segment;
-  eachStep(*pieces[0])(
-      [&](TextRange step) { ExtractRange(strText, step.nBegin, step.nEnd, bKeyPhrase, merger, segment); });
-  merger.Finish();
-  std::vector<std::pair<TextRange, Piece>> taken;
-  takeParts(taken);
-
-  // The other stores in text order: each piece's own, then the parts taken
-  // off its end.
-  std::vector<Work> works;
-  for (std::future<Work>& future : later) works.push_back(future.get());
-  std::vector<std::pair<std::size_t, Piece*>> stores;
-  for (auto& [range, piece] : taken) stores.emplace_back(range.nBegin, &piece);
-  for (std::size_t k = 0; k < works.size(); ++k) {
-    stores.emplace_back(bounds[k + 1], &works[k].pieceOwn);
-    for (auto& [range, piece] : works[k].arrTaken) stores.emplace_back(range.nBegin, &piece);
-  }
-  std::sort(stores.begin(), stores.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [nBegin, pPiece] : stores) merger.AddMerged(pPiece->lstEntries, pPiece->arrHashes);
+  for (PieceStore& piece : AnalyseInPieces(strText, bounds, nStepUnits, analyse, analyseFirst))
+    merger->AddMerged(piece.lstEntries, piece.arrHashes);
 }
 
 int CTermEngine::Analyze(int bKeyPhrase) {
