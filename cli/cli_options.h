@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "io/export_file.h"
-#include "kwic_output.h"
+#include "terminal.h"
 #include "analysis/term_engine.h"
 #include "text/text_decoding.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "glossary/corpus_store.h"
-#include "progress_line.h"
+#include "terminal.h"
 #include "text/text_decoding.h"
 
 namespace lexorin::cli {

@@ -3,7 +3,6 @@
 #include <iostream>
 #include <stdexcept>
 
-#include <unistd.h>
 
 #include "corpus_analysis.h"
 #include "glossary/csv_writer.h"
@@ -96,7 +95,7 @@ int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs) {
   options.bKeepContext = opts.format == OutputFormat::kCsv || opts.format == OutputFormat::kTbx;
   CCorpusStore corpus;
   {
-    CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && ::isatty(STDERR_FILENO) == 1);
+    CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && StandardErrorIsTerminal());
     for (const std::string& strProblem : inputs.lstProblems) progress.Message(strProblem);
     try {
       nSkipped += AnalyzeFiles(inputs.lstFiles, opts.read, options, corpus, progress);

@@ -3,7 +3,6 @@
 #include <iostream>
 #include <stdexcept>
 
-#include <unistd.h>
 
 #include "corpus_analysis.h"
 #include "glossary/count_file.h"
@@ -64,7 +63,7 @@ int WriteCounts(const TermCounts& counts, const std::string& strOutput, std::spa
 }  // namespace
 
 int RunCount(const CliOptions& opts, const InputFiles& inputs, std::span<const platform::FileIdentity> sources) {
-  CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && ::isatty(STDERR_FILENO) == 1);
+  CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && StandardErrorIsTerminal());
   for (const std::string& strProblem : inputs.lstProblems) progress.Message(strProblem);
   std::size_t nSkipped = inputs.lstProblems.size();
   TermCounts counts;

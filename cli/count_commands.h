@@ -8,7 +8,7 @@
 #include "cli_options.h"
 #include "input_files.h"
 #include "platform/file_writing.h"
-#include "progress_line.h"
+#include "terminal.h"
 #include "glossary/term_counts.h"
 
 namespace lexorin::cli {

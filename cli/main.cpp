@@ -82,7 +82,7 @@ int PrintKwic(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptions
   std::vector<int> offsets;
   const std::u16string text = engine.GetContextText(nIndex, &nLength, &offsets);
   lexorin::cli::KwicStyle style;
-  style.bAlign = ::isatty(STDOUT_FILENO) == 1;
+  style.bAlign = lexorin::cli::StandardOutputIsTerminal();
   style.bColour = lexorin::cli::WantsColour(opts.nColor, style.bAlign, std::getenv("NO_COLOR"), std::getenv("TERM"));
   return lexorin::cli::WriteStandardOutput(lexorin::cli::FormatKwic(text, offsets, nLength, style));
 }

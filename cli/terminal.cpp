@@ -1,10 +1,24 @@
-#include "progress_line.h"
+#include "terminal.h"
+
+#include <cstring>
+
+#include <unistd.h>
 
 #include <cstdio>
 
 #include "message_line.h"
 
 namespace lexorin::cli {
+
+bool StandardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
+bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+
+bool WantsColour(ColorMode nMode, bool bTerminal, const char* pszNoColor, const char* pszTerm) {
+  if (nMode != ColorMode::kAuto) return nMode == ColorMode::kAlways;
+  const bool bNoColor = pszNoColor && *pszNoColor;
+  const bool bDumb = pszTerm && std::strcmp(pszTerm, "dumb") == 0;
+  return bTerminal && !bNoColor && !bDumb;
+}
 
 // Redrawn at most this often: a terminal write per file would cost more
 // than a small file's analysis.

@@ -1,5 +1,8 @@
-// The progress line of a long run over many files, on standard error while
-// it is a terminal: files done and code units analysed per second.
+// What lexorin-cli does because a stream is a terminal, in one place:
+// whether standard output and standard error are terminals, whether kwic
+// colours its terms, and the progress line of a long run over many files,
+// on standard error while it is a terminal (files done and code units
+// analysed per second).
 #pragma once
 
 #include <chrono>
@@ -10,6 +13,17 @@
 #include <string_view>
 
 namespace lexorin::cli {
+
+enum class ColorMode { kAuto, kAlways, kNever };  // --color
+
+bool StandardOutputIsTerminal();
+bool StandardErrorIsTerminal();
+
+// Whether the terms are shown in red: --color always or never, else (auto)
+// on a terminal that is not "dumb" when NO_COLOR is unset or empty.
+// pszNoColor and pszTerm are the environment's values, or null.
+bool WantsColour(ColorMode nMode, bool bTerminal, const char* pszNoColor, const char* pszTerm);
+
 
 class CProgressLine {
  public:
