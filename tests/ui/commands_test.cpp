@@ -1,4 +1,5 @@
 // The commands: dropping files, exporting and copying.
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
