@@ -36,7 +36,11 @@ std::string BuildGlossaryExport(const CTermEngine& engine, bool bAllEntries, Exp
     return entries;
   }();
   const TermTable table = DocumentTable(engine, view);
-  return nFormat == ExportFormat::kTbx ? FormatTbx(table) : FormatCsv(table);
+  switch (nFormat) {
+    case ExportFormat::kTbx: return FormatTbx(table);
+    case ExportFormat::kCsvBom: return "\xEF\xBB\xBF" + FormatCsv(table);
+    default: return FormatCsv(table);
+  }
 }
 
 }  // namespace lexorin::ui
