@@ -49,7 +49,8 @@ double LongestPass() {
 
 // Prepares the pane (its text, the caret or a selection), then pastes the
 // clipboard as Ctrl+V does.
-void Case(CMainDlg& dlg, const char* pszWhat, const QString& strBefore, const QString& strClip, qsizetype nSelect) {
+void Case(CMainDlg& dlg, const char* pszWhat, QString strBefore, const QString& strClip, qsizetype nSelect) {
+  strBefore.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));  // as the pane keeps it, so positions match
   dlg.m_ctlText->setPlainText(strBefore);
   LongestPass();
   QTextCursor cursor = dlg.m_ctlText->textCursor();

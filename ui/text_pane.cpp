@@ -14,6 +14,15 @@
 
 namespace lexorin::ui {
 
+namespace {
+
+// How far into the text a paste may end for the caret to follow it: the
+// text before the caret is laid out at once to show it, a few milliseconds
+// for this much.
+constexpr int kCaretReach = 32 * 1024;
+
+}  // namespace
+
 TextPane::TextPane(QWidget* pParent) : QTextEdit(pParent) {
   setAcceptRichText(false);
   // It scrolls sideways instead of wrapping, whatever the alignment: a
@@ -69,10 +78,12 @@ void TextPane::insertFromMimeData(const QMimeData* pSource) {
   strText.replace(nStart, nEnd - nStart, strPasted);
   setPlainText(strText);
   // The whole text replaced: the caret stays at the start, where the text
-  // shows first.
-  if (bFromStart) return;
+  // shows first. So it does after a paste that ends far into the text:
+  // showing the caret there would lay out all the text before it at once.
+  const int nCaret = nStart + static_cast<int>(strPasted.size());
+  if (bFromStart || nCaret > kCaretReach) return;
   QTextCursor after(document());
-  after.setPosition(std::min(nStart + static_cast<int>(strPasted.size()), document()->characterCount() - 1));
+  after.setPosition(std::min(nCaret, document()->characterCount() - 1));
   setTextCursor(after);
 }
 
