@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "export_file.h"
-#include "kwic_output.h"
-#include "term_engine.h"
-#include "text_decoding.h"
+#include "io/export_file.h"
+#include "terminal.h"
+#include "analysis/term_engine.h"
+#include "text/text_decoding.h"
 
 namespace lexorin::cli {
 
@@ -41,6 +41,7 @@ struct CliOptions {
   ViewOptions view;
   bool bAllEntries = false;        // export --all
   std::string strOutput;           // export, count, merge: -o OUT, "-" for standard output
+  bool bInto = false;              // merge --into COUNTS: strOutput is also the first count file read
   ExportEncoding nOutputEncoding = ExportEncoding::kUtf16Le;  // export --output-encoding
   TextReadOptions read;            // --encoding NAME, --replace
   std::u16string strTerm;          // kwic TERM

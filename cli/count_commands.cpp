@@ -3,17 +3,16 @@
 #include <iostream>
 #include <stdexcept>
 
-#include <unistd.h>
 
 #include "corpus_analysis.h"
-#include "count_file.h"
+#include "glossary/count_file.h"
 #include "exit_status.h"
-#include "export_file.h"
+#include "io/export_file.h"
 #include "input_files.h"
 #include "input_text.h"
 #include "message_line.h"
-#include "messages.h"
-#include "utf8_text.h"
+#include "io/messages.h"
+#include "text/utf8_text.h"
 
 namespace lexorin::cli {
 
@@ -50,9 +49,10 @@ TermCounts CountFiles(const std::vector<std::string>& lstFiles, const TextReadOp
 
 namespace {
 
-int WriteCounts(const TermCounts& counts, const std::string& strOutput) {
+int WriteCounts(const TermCounts& counts, const std::string& strOutput, std::span<const platform::FileIdentity> sources) {
   const std::string bytes = FormatCountFile(counts);
-  const WriteResult result = strOutput == "-" ? WriteBytesToStandardOutput(bytes) : WriteBytesFile(strOutput, bytes);
+  const WriteResult result =
+      strOutput == "-" ? WriteBytesToStandardOutput(bytes) : WriteBytesFile(strOutput, bytes, sources);
   if (!result) {
     std::cerr << MessageLine(ToUtf8(kMsgCannotWrite) + ' ' + result.strError);
     return kExitFailure;
@@ -62,8 +62,8 @@ int WriteCounts(const TermCounts& counts, const std::string& strOutput) {
 
 }  // namespace
 
-int RunCount(const CliOptions& opts, const InputFiles& inputs) {
-  CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && ::isatty(STDERR_FILENO) == 1);
+int RunCount(const CliOptions& opts, const InputFiles& inputs, std::span<const platform::FileIdentity> sources) {
+  CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && StandardErrorIsTerminal());
   for (const std::string& strProblem : inputs.lstProblems) progress.Message(strProblem);
   std::size_t nSkipped = inputs.lstProblems.size();
   TermCounts counts;
@@ -78,11 +78,13 @@ int RunCount(const CliOptions& opts, const InputFiles& inputs) {
     std::cerr << MessageLine("no input could be read; nothing written");
     return kExitInput;
   }
-  const int nStatus = WriteCounts(counts, opts.strOutput);
+  const int nStatus = WriteCounts(counts, opts.strOutput, sources);
   return nStatus != kExitOk ? nStatus : nSkipped ? kExitSkipped : kExitOk;
 }
 
-int RunMerge(const CliOptions& opts) {
+int RunMerge(const CliOptions& opts, std::span<const platform::FileIdentity> sources) {
+  // Every count file is read whole before anything is written, so that
+  // --into may replace the first.
   TermCounts total;
   for (std::size_t i = 0; i < opts.lstInputs.size(); ++i) {
     TermCounts counts;
@@ -98,7 +100,7 @@ int RunMerge(const CliOptions& opts) {
       return kExitInput;
     }
   }
-  return WriteCounts(total, opts.strOutput);
+  return WriteCounts(total, opts.strOutput, sources);
 }
 
 }  // namespace lexorin::cli

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "export_file.h"
+#include "io/export_file.h"
 #include "export_formats.h"
 #include "failure_messages.h"
 #include "main_dlg.h"
@@ -50,10 +50,10 @@ void CMainDlg::OnAnalyze() {
 }
 
 void CMainDlg::RunAnalysis() {
-  const bool bKeyPhrase = m_ctlPriorityMode->currentText().contains(QStringLiteral("キーフレーズ"));
+  const int bKeyPhrase = m_ctlPriorityMode->currentData().toInt();
   {
     const ViewChangeScope change(m_model);
-    m_engine.Analyze(bKeyPhrase ? 1 : 0);
+    m_engine.Analyze(bKeyPhrase);
   }
   RefreshList(true);
 }
@@ -79,24 +79,26 @@ void CMainDlg::OnExportCsv() {
   if (nFormat == ExportFormat::kTsv)
     WriteExportFile(choice.strPath, strText);
   else
-    WriteGlossaryFile(choice.strPath, BuildGlossaryExport(m_engine, bAllEntries, nFormat));
+    WriteGlossaryFile(choice.strPath, BuildGlossaryExport(m_engine, ExportView{CurrentMatchMode(), m_nSortedColumn,
+                                                                               m_bSortedReverse, bAllEntries},
+                                                          nFormat));
 }
 
-std::optional<platform::FileIdentity> CMainDlg::SourceIdentity() const {
-  if (m_strSourcePath.isEmpty()) return std::nullopt;
-  return platform::FileIdentity::Of(ToFsPath(m_strSourcePath));
+std::vector<platform::FileIdentity> CMainDlg::SourceIdentity() const {
+  if (m_strSourcePath.isEmpty()) return {};
+  const std::optional<platform::FileIdentity> source = platform::FileIdentity::Of(ToFsPath(m_strSourcePath));
+  if (!source) return {};
+  return {*source};
 }
 
 void CMainDlg::WriteExportFile(const QString& strPath, const std::u16string& strText) {
   // Never onto the file the text was loaded from.
-  const std::optional<platform::FileIdentity> source = SourceIdentity();
   ReportExportResult(strPath, lexorin::WriteExportFile(ToFsPath(strPath), strText, ExportEncoding::kUtf16Le,
-                                                        source ? &*source : nullptr));
+                                                        SourceIdentity()));
 }
 
 void CMainDlg::WriteGlossaryFile(const QString& strPath, const std::string& bytes) {
-  const std::optional<platform::FileIdentity> source = SourceIdentity();
-  ReportExportResult(strPath, WriteBytesFile(ToFsPath(strPath), bytes, source ? &*source : nullptr));
+  ReportExportResult(strPath, WriteBytesFile(ToFsPath(strPath), bytes, SourceIdentity()));
 }
 
 void CMainDlg::ReportExportResult(const QString& strPath, const WriteResult& result) {

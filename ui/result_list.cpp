@@ -16,8 +16,8 @@
 
 #include "main_dlg.h"
 #include "qt_text.h"
+#include "analysis/term_sort.h"
 #include "result_list_menus.h"
-#include "term_sort.h"
 
 namespace lexorin::ui {
 
@@ -61,6 +61,8 @@ void CMainDlg::SortByColumn(TermView& view, int nColumn) {
 }
 
 void CMainDlg::ShowSortOrder(int nColumn, bool bReverse) {
+  m_nSortedColumn = nColumn;
+  m_bSortedReverse = bReverse;
   // Every column's base order is ascending by its own key.
   m_ctlResultList->horizontalHeader()->setSortIndicator(nColumn, bReverse ? Qt::DescendingOrder : Qt::AscendingOrder);
 }

@@ -1,5 +1,6 @@
-#include "file_writing.h"
+#include "platform/file_writing.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -151,17 +152,23 @@ int OpenHoldingFolder(int fd, const std::filesystem::path& path, const FileIdent
 // Gives the new file fd the old file's owner and group where the process may,
 // then its mode; the set-user-ID and set-group-ID bits only with the owner
 // (and the group) they were set for.
+//
+// A refused fchown is no error: only root may give a file away, and a user
+// may give it only a group they are in, so a user replacing their own file
+// of another group (one root gave it) could otherwise never save it. The
+// new file then has the user's group, which gets no more than others had:
+// the old group's rights would open the file to people it was closed to.
 bool KeepOwnerAndMode(int fd, const struct stat& old, int* pErrno) {
   struct stat now {};
   if (::fstat(fd, &now) != 0) return *pErrno = errno, false;
   if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid)
-      (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);  // a group the process is in
-    if (::fstat(fd, &now) != 0) return *pErrno = errno, false;
+    const bool bChanged = ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
+                          (now.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0);
+    if (bChanged && ::fstat(fd, &now) != 0) return *pErrno = errno, false;
   }
   mode_t nMode = old.st_mode & 07777;
   if (now.st_uid != old.st_uid) nMode &= ~(S_ISUID | S_ISGID);
-  if (now.st_gid != old.st_gid) nMode &= ~S_ISGID;
+  if (now.st_gid != old.st_gid) nMode = (nMode & ~(S_ISGID | S_IRWXG)) | ((nMode & S_IRWXO) << 3);
   if (::fchmod(fd, nMode) != 0) return *pErrno = errno, false;
   return true;
 }
@@ -174,10 +181,22 @@ std::optional<FileIdentity> FileIdentity::Of(const std::filesystem::path& path) 
   return FileIdentity(info.st_dev, info.st_ino);
 }
 
-std::optional<FileIdentity> FileIdentity::OfStandardInput() {
+namespace {
+
+std::optional<FileIdentity> OfDescriptor(int fd) {
   struct stat info {};
-  if (::fstat(STDIN_FILENO, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   return FileIdentity(info.st_dev, info.st_ino);
+}
+
+}  // namespace
+
+std::optional<FileIdentity> FileIdentity::OfStandardInput() { return OfDescriptor(STDIN_FILENO); }
+
+std::optional<FileIdentity> FileIdentity::OfStandardOutput() { return OfDescriptor(STDOUT_FILENO); }
+
+bool FileIdentity::operator<(const FileIdentity& other) const noexcept {
+  return m_nDevice != other.m_nDevice ? m_nDevice < other.m_nDevice : m_nInode < other.m_nInode;
 }
 
 OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
@@ -195,7 +214,7 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   return *this;
 }
 
-bool OutputFile::Open(const std::filesystem::path& path, const FileIdentity* pSource, WriteFailure* pFailure) {
+bool OutputFile::Open(const std::filesystem::path& path, std::span<const FileIdentity> sources, WriteFailure* pFailure) {
   Discard();
   *pFailure = WriteFailure();
   if (path.empty()) return Fail(pFailure, WriteFailure::kOpen, ENOENT);
@@ -227,7 +246,7 @@ bool OutputFile::Open(const std::filesystem::path& path, const FileIdentity* pSo
       ::close(fd);
       return Fail(pFailure, WriteFailure::kOpen, nErrno);
     }
-    if (pSource && IsFile(old, *pSource)) {
+    if (std::find(sources.begin(), sources.end(), FileIdentity(old.st_dev, old.st_ino)) != sources.end()) {
       ::close(fd);
       return Fail(pFailure, WriteFailure::kOntoSource, 0);
     }
@@ -406,6 +425,10 @@ std::optional<FileIdentity> FileIdentity::Of(const std::filesystem::path& path) 
 
 std::optional<FileIdentity> FileIdentity::OfStandardInput() { return std::nullopt; }
 
+std::optional<FileIdentity> FileIdentity::OfStandardOutput() { return std::nullopt; }
+
+bool FileIdentity::operator<(const FileIdentity& other) const noexcept { return m_path < other.m_path; }
+
 bool FileIdentity::IsNamedBy(const std::filesystem::path& path) const {
   std::error_code ec;
   return std::filesystem::equivalent(m_path, path, ec) && !ec;
@@ -424,12 +447,13 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   return *this;
 }
 
-bool OutputFile::Open(const std::filesystem::path& path, const FileIdentity* pSource, WriteFailure* pFailure) {
+bool OutputFile::Open(const std::filesystem::path& path, std::span<const FileIdentity> sources, WriteFailure* pFailure) {
   Discard();
   *pFailure = WriteFailure();
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
-  if (pSource && pSource->IsNamedBy(path)) return Fail(pFailure, WriteFailure::kOntoSource, 0);
+  for (const FileIdentity& source : sources)
+    if (source.IsNamedBy(path)) return Fail(pFailure, WriteFailure::kOntoSource, 0);
   if (std::filesystem::is_directory(status)) return Fail(pFailure, WriteFailure::kOpen, EISDIR);
   const bool bExists = std::filesystem::exists(status);
   if (bExists && !std::filesystem::is_regular_file(status)) {  // written in place

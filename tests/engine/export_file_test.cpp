@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -24,7 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "export_file.h"
+#include "io/export_file.h"
 #include "../utf16le_bytes.h"
 
 namespace lexorin {
@@ -238,10 +239,12 @@ TEST_F(WriteExportFileTest, WriteErrorOfADeviceIsReported) {
   EXPECT_TRUE(S_ISCHR(LinkInfo(full).st_mode));
 }
 
-// Runs fn as another user in a child process, which exits 0 when fn returns
-// true. Without root's privileges, permissions hold for the test itself.
+// Runs fn as another user, in no group but its own, in a child process,
+// which exits 0 when fn returns true. Without root's privileges, permissions
+// hold for the test itself.
 void AsUnprivileged(const std::function<bool()>& fn) {
-  if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) std::_Exit(3);
+  if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+    std::_Exit(3);
   std::_Exit(fn() ? 0 : 1);
 }
 
@@ -304,24 +307,29 @@ TEST_F(WriteExportFileTest, FailurePartWayKeepsTheExistingFile) {
   EXPECT_EQ(Names(), std::vector<std::string>{"out.csv"});
 }
 
-// The file the text was read from is never the target, under any of its
-// names; it is refused before anything is made.
+// A file the text was read from (here the second of two) is never the
+// target, under any of its names; it is refused before anything is made.
 TEST_F(WriteExportFileTest, TheInputFileIsRefusedUnderEveryName) {
   const fs::path input = dir / "in.txt";
   WriteBytes(input, "the input");
+  WriteBytes(dir / "other.txt", "another input");
   fs::create_symlink("in.txt", dir / "link.txt");
   fs::create_hard_link(input, dir / "hard.txt");
   const std::optional<FileIdentity> source = FileIdentity::Of(input);
-  ASSERT_TRUE(source);
+  const std::optional<FileIdentity> other = FileIdentity::Of(dir / "other.txt");
+  ASSERT_TRUE(source && other);
+  const std::vector<FileIdentity> sources{*other, *source};
   for (const char* name : {"in.txt", "link.txt", "hard.txt"}) {
-    const WriteResult r = WriteExportFile(dir / name, u"export", ExportEncoding::kUtf16Le, &*source);
+    EXPECT_TRUE(NamesOneOf(dir / name, sources)) << name;
+    const WriteResult r = WriteExportFile(dir / name, u"export", ExportEncoding::kUtf16Le, sources);
     EXPECT_EQ(r.nStatus, WriteResult::kOntoSource) << name;
     EXPECT_EQ(r.strError, (dir / name).string() + ": is the input file, which stays as it was; write the export to "
                                                   "another file");
   }
   EXPECT_EQ(ReadBytes(input), "the input");
-  EXPECT_EQ(Names(), (std::vector<std::string>{"hard.txt", "in.txt", "link.txt"}));
-  EXPECT_TRUE(WriteExportFile(dir / "out.csv", u"export", ExportEncoding::kUtf16Le, &*source));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"hard.txt", "in.txt", "link.txt", "other.txt"}));
+  EXPECT_FALSE(NamesOneOf(dir / "out.csv", sources));
+  EXPECT_TRUE(WriteExportFile(dir / "out.csv", u"export", ExportEncoding::kUtf16Le, sources));
   EXPECT_FALSE(FileIdentity::Of(dir / "missing"));
   EXPECT_FALSE(FileIdentity::Of(dir));  // only regular files have one
 }
@@ -353,7 +361,7 @@ TEST_F(WriteExportFileTest, NewFileHasTheOldOnesOwnerAndModeFromTheStart) {
   {
     OutputFile file;
     WriteFailure failure;
-    ASSERT_TRUE(file.Open(out, nullptr, &failure)) << failure.nErrno;
+    ASSERT_TRUE(file.Open(out, {}, &failure)) << failure.nErrno;
     const fs::path temp = NewFileBeside(out);
     ASSERT_FALSE(temp.empty());
     const struct stat info = LinkInfo(temp);
@@ -403,6 +411,31 @@ TEST_F(WriteExportFileTest, AnotherUsersFileKeepsItsOwner) {
   EXPECT_EQ(info.st_mode & 07777, 0777u);
 }
 
+// A user replacing their own file of a group they are not in (one root gave
+// it) still replaces it. The new file has the user's group, which gets what
+// others had, never the old group's rights (nor its set-group-ID bit).
+TEST_F(WriteExportFileTest, OwnFileOfAnotherGroupGivesTheNewGroupNoMoreThanOthers) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give a file a group its owner is not in";
+  fs::permissions(dir, fs::perms(0777));
+  const fs::path out = dir / "mine.csv";
+  const struct {
+    mode_t nOld, nNew;
+  } cases[] = {{0640, 0600}, {0660, 0600}, {0664, 0644}, {0604, 0644}, {02775, 0755}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::oct << c.nOld);
+    WriteBytes(out, "mine");
+    ASSERT_EQ(::chown(out.c_str(), kNobody, 0), 0);
+    ASSERT_EQ(::chmod(out.c_str(), c.nOld), 0);
+    EXPECT_EXIT(AsUnprivileged([&] { return static_cast<bool>(WriteExportFile(out, u"new")); }),
+                ::testing::ExitedWithCode(0), "");
+    const struct stat info = LinkInfo(out);
+    EXPECT_EQ(info.st_uid, kNobody);
+    EXPECT_EQ(info.st_gid, kNobody);
+    EXPECT_EQ(info.st_mode & 07777, c.nNew);
+    EXPECT_EQ(ReadBytes(out), Utf16LeWithMark(u"new"));
+  }
+}
+
 // Another program puts something else at the target (or, for a new one,
 // anything at all) while the export is written: that is left alone.
 TEST_F(WriteExportFileTest, TargetChangedMeanwhileIsLeftAlone) {
@@ -413,7 +446,7 @@ TEST_F(WriteExportFileTest, TargetChangedMeanwhileIsLeftAlone) {
     if (bExisting) WriteBytes(out, "old");
     OutputFile file;
     WriteFailure failure;
-    ASSERT_TRUE(file.Open(out, nullptr, &failure));
+    ASSERT_TRUE(file.Open(out, {}, &failure));
     ASSERT_TRUE(file.Write("new", 3, &failure));
     WriteBytes(dir / "theirs", "another program's");
     fs::rename(dir / "theirs", out);
@@ -462,7 +495,7 @@ TEST_F(WriteExportFileTest, SignalDuringAnExportRemovesTheNewFile) {
       OutputFile file;
       WriteFailure failure;
       const std::string block(1 << 20, 'x');
-      if (!file.Open(out, nullptr, &failure) || !file.Write(block.data(), block.size(), &failure)) std::_Exit(3);
+      if (!file.Open(out, {}, &failure) || !file.Write(block.data(), block.size(), &failure)) std::_Exit(3);
       if (::write(fds[1], "w", 1) != 1) std::_Exit(4);  // part of it written
       for (;;) ::pause();
     }
