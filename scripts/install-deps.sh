@@ -30,7 +30,8 @@ WINDOW=(
 )
 
 # tests: the test suites and benchmarks; a private X server for the window's
-# tests, xdotool and xclip to drive the program end to end.
+# tests, xdotool and xclip to drive the program end to end, a light window
+# manager for bench/launches.sh.
 TESTS=(
   libgtest-dev
   libgmock-dev
@@ -39,6 +40,7 @@ TESTS=(
   xauth
   xdotool
   xclip
+  openbox
 )
 
 # sanitizers: the sanitizer build and the fuzz targets: clang with its

@@ -686,6 +686,11 @@ void CommandsTest::pasteReplacesOrInserts_data() {
   QTest::newRow("at the caret") << "前後" << 1 << 1 << "中" << "前中後";
   QTest::newRow("over part of the text") << "前後文" << 1 << 2 << "中\n次" << "前中\n次文";
   QTest::newRow("CR LF line ends") << "" << 0 << 0 << "一\r\n二" << "一\n二";
+  QTest::newRow("a book at the caret in a book")  // the caret would be far in: it stays at the start
+      << strBook << 7 << 7 << strBook << strBook.left(7) + strBook + strBook.mid(7);
+  QTest::newRow("a line at the caret at the end of a book")
+      << strBook << int(strBook.size()) << int(strBook.size()) << "末尾" << strBook + "末尾";
+  QTest::newRow("over part, CR LF") << "前後文" << 1 << 2 << "中\r\n次" << "前中\n次文";
 }
 
 void CommandsTest::pasteReplacesOrInserts() {
@@ -705,6 +710,11 @@ void CommandsTest::pasteReplacesOrInserts() {
   dlg->m_ctlText->setFocus();
   QTest::keyClick(dlg->m_ctlText, Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(dlg->PaneText(), after);
+  // The caret after the pasted text; at the start when all was replaced.
+  const bool bWhole = (selStart == 0 && (selEnd < 0 || before.isEmpty())) || after.size() > 32 * 1024;
+  const int nCaret = bWhole ? 0 : selStart + static_cast<int>(QString(pasted).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).size());
+  QCOMPARE(dlg->m_ctlText->textCursor().position(), nCaret);
+  QVERIFY(!dlg->m_ctlText->textCursor().hasSelection());
   // Still centred, and analysed as it stands.
   QCOMPARE(dlg->m_ctlText->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
   dlg->OnAnalyze();
