@@ -17,7 +17,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -320,7 +322,7 @@ void CommandsTest::exportFormatFollowsType() {
 // terms that differ only by blanks at their ends, particle endings and
 // short terms, where folding before or after filtering would differ.
 void CommandsTest::glossaryExportEqualsTool_data() {
-  QTest::addColumn<int>("type");           // the save dialog's file type: 1 CSV, 2 TBX
+  QTest::addColumn<int>("type");           // the save dialog's file type: ExportFormat kCsv or kTbx
   QTest::addColumn<int>("keyPhrase");      // the priority list's item data
   QTest::addColumn<int>("match");          // the match list's index
   QTest::addColumn<QString>("filter");
@@ -331,17 +333,17 @@ void CommandsTest::glossaryExportEqualsTool_data() {
   QTest::addColumn<int>("allEntries");     // the output option's index
   QTest::addColumn<QString>("toolArgs");
   QTest::newRow("CSV, the settings after an analysis")
-      << 1 << 1 << 0 << "" << 1 << "3" << true << -1 << 0 << "--format csv";
+      << int(ExportFormat::kCsv) << 1 << 0 << "" << 1 << "3" << true << -1 << 0 << "--format csv";
   QTest::newRow("TBX, the settings after an analysis")
-      << 2 << 1 << 0 << "" << 1 << "3" << true << -1 << 0 << "--format tbx";
+      << int(ExportFormat::kTbx) << 1 << 0 << "" << 1 << "3" << true << -1 << 0 << "--format tbx";
   QTest::newRow("CSV, keyword mode, any length, no rules, by frequency")
-      << 1 << 0 << 0 << "" << 0 << "" << false << int(COL_FREQ) << 0
+      << int(ExportFormat::kCsv) << 0 << 0 << "" << 0 << "" << false << int(COL_FREQ) << 0
       << "--format csv --mode keyword --any-length --keep-alnum --keep-hiragana --sort freq";
   QTest::newRow("TBX, suffix match, at most 4, by term (a first click: reversed)")
-      << 2 << 1 << 3 << "管理" << 2 << "4" << true << int(COL_TERM) << 0
+      << int(ExportFormat::kTbx) << 1 << 3 << "管理" << 2 << "4" << true << int(COL_TERM) << 0
       << "--format tbx --match suffix --filter 管理 --max-length 4 --sort term --reverse";
   QTest::newRow("CSV, every filtered row with the rules off")
-      << 1 << 1 << 0 << "" << 1 << "2" << false << -1 << 1
+      << int(ExportFormat::kCsv) << 1 << 0 << "" << 1 << "2" << false << -1 << 1
       << "--format csv --min-length 2 --keep-alnum --keep-hiragana";
 }
 
@@ -378,7 +380,10 @@ void CommandsTest::glossaryExportEqualsTool() {
   dlg->m_ctlOutputOption->setCurrentIndex(allEntries);
   const QString strPath = m_dir.filePath(QStringLiteral("same-%1").arg(type));
   dlg.prompts.m_strSavePath = strPath;
-  dlg.prompts.m_nSaveFilter = type;
+  // The save dialog's entry of that format.
+  dlg.prompts.m_nSaveFilter = int(std::find_if(std::begin(kExportTypes), std::end(kExportTypes),
+                                               [type](const ExportType& t) { return int(t.nFormat) == type; }) -
+                                  std::begin(kExportTypes));
   dlg->OnExportCsv();
   const QByteArray exported = ReadFile(strPath);
 
