@@ -4,16 +4,16 @@
 #include <stdexcept>
 
 
-#include "corpus_analysis.h"
+#include "glossary/corpus_analysis.h"
 #include "glossary/csv_writer.h"
 #include "exit_status.h"
 #include "glossary/glossary_writer.h"
-#include "input_files.h"
-#include "input_text.h"
+#include "glossary/input_files.h"
+#include "io/input_text.h"
 #include "glossary/glossary_table.h"
 #include "glossary/known_terms.h"
 #include "message_line.h"
-#include "reference_corpus.h"
+#include "reference_option.h"
 #include "result_view.h"
 #include "standard_output.h"
 #include "table_output.h"
@@ -98,7 +98,7 @@ int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs) {
     CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && StandardErrorIsTerminal());
     for (const std::string& strProblem : inputs.lstProblems) progress.Message(strProblem);
     try {
-      nSkipped += AnalyzeFiles(inputs.lstFiles, opts.read, options, corpus, progress);
+      nSkipped += AnalyzeFiles(inputs.lstFiles, opts.read, options, corpus, ProgressThrough(progress)).nSkipped;
     } catch (const std::overflow_error& e) {
       progress.Message(e.what());
       return kExitInput;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cli_options.h"
-#include "input_files.h"
+#include "glossary/input_files.h"
 
 namespace lexorin::cli {
 

@@ -4,48 +4,15 @@
 #include <stdexcept>
 
 
-#include "corpus_analysis.h"
 #include "glossary/count_file.h"
 #include "exit_status.h"
 #include "io/export_file.h"
-#include "input_files.h"
-#include "input_text.h"
+#include "glossary/reference_corpus.h"
 #include "message_line.h"
 #include "io/messages.h"
 #include "text/utf8_text.h"
 
 namespace lexorin::cli {
-
-bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError) {
-  TextReadOptions read;
-  read.nEncoding = TextEncoding::kUtf8;
-  TextReadReport report;
-  const std::u16string strText = ReadTextFile(strPath, read, &report);
-  if (report.nStatus != TextReadReport::kOk) {
-    *pError = ReadFailureMessage(strPath, read, report);
-    return false;
-  }
-  if (!IsCountFileText(strText)) {
-    *pError = strPath + ": not a count file (it does not begin with \"# lexorin-counts \")";
-    return false;
-  }
-  std::string strWhy;
-  if (!ParseCountFile(strText, pCounts, &strWhy)) {
-    *pError = strPath + ": " + strWhy;
-    return false;
-  }
-  return true;
-}
-
-TermCounts CountFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read, bool bKeyPhrase,
-                      bool bFoldBlanks, CProgressLine& progress, std::size_t* pnSkipped) {
-  CorpusOptions options;
-  options.bKeyPhrase = bKeyPhrase ? 1 : 0;
-  options.bFoldBlanks = bFoldBlanks;
-  CCorpusStore corpus;
-  *pnSkipped += AnalyzeFiles(lstFiles, read, options, corpus, progress);
-  return CountsOf(corpus);
-}
 
 namespace {
 
@@ -68,7 +35,9 @@ int RunCount(const CliOptions& opts, const InputFiles& inputs, std::span<const p
   std::size_t nSkipped = inputs.lstProblems.size();
   TermCounts counts;
   try {
-    counts = CountFiles(inputs.lstFiles, opts.read, opts.bKeyPhrase, !opts.bKeepBlanks, progress, &nSkipped);
+    CorpusRun run;
+    counts = CountFiles(inputs.lstFiles, opts.read, opts.bKeyPhrase, !opts.bKeepBlanks, ProgressThrough(progress), &run);
+    nSkipped += run.nSkipped;
   } catch (const std::overflow_error& e) {
     progress.Message(e.what());
     return kExitInput;

@@ -1,4 +1,5 @@
-// The count and merge commands, and the count files they read and write.
+// The count and merge commands: the tool's side of glossary/reference_corpus.h
+// and glossary/count_file.h.
 #pragma once
 
 #include <span>
@@ -6,22 +7,12 @@
 #include <vector>
 
 #include "cli_options.h"
-#include "input_files.h"
+#include "glossary/input_files.h"
 #include "platform/file_writing.h"
 #include "terminal.h"
 #include "glossary/term_counts.h"
 
 namespace lexorin::cli {
-
-// Reads a count file (UTF-8). false with a one-line message naming it when
-// it cannot be read or is malformed.
-bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError);
-
-// The counts of files analysed as a corpus in the given mode and blank
-// folding. Unreadable files are named through progress and counted in
-// *pnSkipped.
-TermCounts CountFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read, bool bKeyPhrase,
-                      bool bFoldBlanks, CProgressLine& progress, std::size_t* pnSkipped);
 
 // lexorin-cli count (over the inputs, ExpandInputs of opts.lstInputs) and
 // merge: the exit status (messages written to standard error). The output

@@ -16,9 +16,9 @@
 #include "count_commands.h"
 #include "exit_status.h"
 #include "io/export_file.h"
-#include "input_files.h"
+#include "glossary/input_files.h"
 #include "io/input_sources.h"
-#include "input_text.h"
+#include "io/input_text.h"
 #include "kwic_output.h"
 #include "message_line.h"
 #include "io/messages.h"
@@ -90,7 +90,7 @@ int PrintKwic(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptions
 int RunCommand(lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opts,
                std::span<const lexorin::platform::FileIdentity> sources) {
   std::string strError, strNotice;
-  if (!lexorin::cli::LoadInput(opts.strInput, opts.read, engine, &strError, &strNotice)) {
+  if (!lexorin::LoadInput(opts.strInput, opts.read, engine, &strError, &strNotice)) {
     std::cerr << MessageLine(strError);
     return kExitInput;
   }
@@ -108,7 +108,7 @@ int RunCommand(lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opt
 // The files the command reads, by name: its inputs (a folder's files),
 // --reference's, --known's. merge --into's count file is both read and
 // written, so it is left out of the files the output must not be.
-std::vector<std::string> ReadNames(const lexorin::cli::CliOptions& opts, const lexorin::cli::InputFiles& inputs,
+std::vector<std::string> ReadNames(const lexorin::cli::CliOptions& opts, const lexorin::InputFiles& inputs,
                                    const std::vector<std::string>& lstReferenceFiles) {
   if (opts.strCommand == "merge") return {opts.lstInputs.begin() + (opts.bInto ? 1 : 0), opts.lstInputs.end()};
   if (opts.strCommand != "analyze" && opts.strCommand != "count") return {opts.strInput};
@@ -118,7 +118,7 @@ std::vector<std::string> ReadNames(const lexorin::cli::CliOptions& opts, const l
   return lstNames;
 }
 
-int Run(const lexorin::cli::CliOptions& opts, const lexorin::cli::InputFiles& inputs,
+int Run(const lexorin::cli::CliOptions& opts, const lexorin::InputFiles& inputs,
         const std::vector<std::string>& lstReferenceFiles) {
   // Never written over, under any name: refused before anything is read.
   const std::vector<std::string> lstNames = ReadNames(opts, inputs, lstReferenceFiles);
@@ -170,15 +170,15 @@ int main(int argc, char** argv) {
   }
   // The files behind the inputs, listed once (folders read here, not again
   // after the start with huge pages, which the same list decides).
-  lexorin::cli::InputFiles inputs;
-  if (opts->strCommand == "analyze" || opts->strCommand == "count") inputs = lexorin::cli::ExpandInputs(opts->lstInputs, opts->bRecurse);
+  lexorin::InputFiles inputs;
+  if (opts->strCommand == "analyze" || opts->strCommand == "count") inputs = lexorin::ExpandInputs(opts->lstInputs, opts->bRecurse);
   // Analyses of fresh memory: huge pages fault it in in fewer, larger steps.
   // The largest file decides, input or reference.
-  std::uintmax_t nLargest = lexorin::cli::LargestFileBytes(inputs.lstFiles);
+  std::uintmax_t nLargest = lexorin::LargestFileBytes(inputs.lstFiles);
   std::vector<std::string> lstReferenceFiles;
   if (!opts->lstReference.empty()) {
-    lstReferenceFiles = lexorin::cli::ExpandInputs(opts->lstReference, opts->bRecurse).lstFiles;
-    nLargest = std::max(nLargest, lexorin::cli::LargestFileBytes(lstReferenceFiles));
+    lstReferenceFiles = lexorin::ExpandInputs(opts->lstReference, opts->bRecurse).lstFiles;
+    nLargest = std::max(nLargest, lexorin::LargestFileBytes(lstReferenceFiles));
   }
   lexorin::cli::UseHugePageHeap(nLargest, argv);
   return Run(*opts, inputs, lstReferenceFiles);

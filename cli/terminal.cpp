@@ -74,4 +74,11 @@ void CProgressLine::Clear() {
   m_bDrawn = false;
 }
 
+CorpusProgress ProgressThrough(CProgressLine& line) {
+  CorpusProgress progress;
+  progress.fileDone = [&line](std::uint64_t nUnits) { line.FileDone(nUnits); };
+  progress.message = [&line](std::string_view strLine) { line.Message(strLine); };
+  return progress;
+}
+
 }  // namespace lexorin::cli

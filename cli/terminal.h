@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "glossary/corpus_analysis.h"
+
 namespace lexorin::cli {
 
 enum class ColorMode { kAuto, kAlways, kNever };  // --color
@@ -56,5 +58,8 @@ class CProgressLine {
   std::uint64_t m_nUnits = 0;
   std::chrono::steady_clock::time_point m_tStart, m_tDrawn;
 };
+
+// The engine's progress callbacks drawn on line (which must outlive them).
+CorpusProgress ProgressThrough(CProgressLine& line);
 
 }  // namespace lexorin::cli

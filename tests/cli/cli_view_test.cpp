@@ -7,7 +7,7 @@
 #include "cli_options.h"
 #include "cli_runner.h"
 #include "io/export_file.h"
-#include "input_text.h"
+#include "io/input_text.h"
 #include "kwic_output.h"
 #include "message_line.h"
 #include "result_view.h"
@@ -210,7 +210,7 @@ TEST(CliExport, FileIsTheEngineExportByteForByte) {
     ASSERT_TRUE(parsed) << error;
     CTermEngine engine;
     std::string notice;
-    ASSERT_TRUE(cli::LoadInput((dir / "in.txt").string(), {}, engine, &error, &notice)) << error;
+    ASSERT_TRUE(LoadInput((dir / "in.txt").string(), {}, engine, &error, &notice)) << error;
     engine.Analyze(1);
     cli::BuildResultView(engine, parsed->view);
     const WriteResult written = WriteExportFile(dir / "engine.csv", engine.BuildExportText(parsed->bAllEntries));

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "input_text.h"
+#include "io/input_text.h"
 #include "analysis/term_engine.h"
 #include "term_output.h"
 
@@ -37,7 +37,7 @@ std::vector<std::string> Lines(const std::string& text) {
 std::string Analyse(const fs::path& text, bool bKeyPhrase) {
   CTermEngine engine;
   std::string strError, strNotice;
-  if (!cli::LoadInput(text.string(), {}, engine, &strError, &strNotice)) {
+  if (!LoadInput(text.string(), {}, engine, &strError, &strNotice)) {
     ADD_FAILURE() << strError;
     return {};
   }

@@ -17,7 +17,7 @@
 #include "cli_options.h"
 #include "display_width.h"
 #include "engine_invariants.h"
-#include "input_text.h"
+#include "io/input_text.h"
 #include "kwic_output.h"
 #include "message_line.h"
 #include "analysis/term_engine.h"
@@ -87,7 +87,7 @@ void CheckLoadInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   CTermEngine engine;
   std::string strError, strNotice;
-  const bool bLoaded = lexorin::cli::LoadInput(ScratchFile(), {}, engine, &strError, &strNotice);
+  const bool bLoaded = lexorin::LoadInput(ScratchFile(), {}, engine, &strError, &strNotice);
   lexorin::TextReadReport report;
   const std::u16string text = lexorin::DecodeText(bytes, {}, &report);
   LEXORIN_CHECK(bLoaded == (report.nStatus == lexorin::TextReadReport::kOk));

@@ -1,5 +1,5 @@
-// The reference corpus of analyze --reference: count files read, files and
-// folders counted, all added up.
+// analyze --reference: the reference read (glossary/reference_corpus.h) with
+// the tool's progress line and its messages.
 #pragma once
 
 #include <cstddef>
@@ -11,10 +11,9 @@
 namespace lexorin::cli {
 
 // The counts of every --reference path, counted in the target's mode and
-// blank folding (count files must have been counted so). false with a
-// one-line message when a count file cannot be read or was counted
-// otherwise, or the reference holds no term. Unreadable files are named on
-// standard error and counted in *pnSkipped.
+// blank folding. false with a one-line message when a count file cannot be
+// read or was counted otherwise, or the reference holds no term. Unreadable
+// files are named on standard error and counted in *pnSkipped.
 bool ReadReference(const CliOptions& opts, bool bFoldBlanks, TermCounts* pCounts, std::size_t* pnSkipped,
                    std::string* pError);
 

@@ -1,4 +1,4 @@
-#include "input_text.h"
+#include "io/input_text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include "io/messages.h"
 #include "text/utf8_text.h"
 
-namespace lexorin::cli {
+namespace lexorin {
 namespace {
 
 std::string DisplayName(const std::string& strName) { return strName == "-" ? "standard input" : strName; }
@@ -75,4 +75,4 @@ bool LoadInput(const std::string& strName, const TextReadOptions& options, CTerm
   return true;
 }
 
-}  // namespace lexorin::cli
+}  // namespace lexorin

@@ -1,4 +1,4 @@
-#include "input_files.h"
+#include "glossary/input_files.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include "glossary/count_file.h"
 #include "text/utf8_text.h"
 
-namespace lexorin::cli {
+namespace lexorin {
 namespace fs = std::filesystem;
 namespace {
 
@@ -78,4 +78,4 @@ bool IsCountFile(const std::string& strPath) {
   return strStart.starts_with(ToUtf8(kCountFileMagic));
 }
 
-}  // namespace lexorin::cli
+}  // namespace lexorin

@@ -1,4 +1,5 @@
-// Reading the command-line tool's input into the engine.
+// Reading one input (a file, or standard input for "-") into the engine,
+// with the one-line messages the front ends show for it.
 #pragma once
 
 #include <string>
@@ -6,7 +7,7 @@
 #include "analysis/term_engine.h"
 #include "text/text_decoding.h"
 
-namespace lexorin::cli {
+namespace lexorin {
 
 // Reads FILE, or standard input for "-", in the encoding options name or
 // the one told from its bytes (text_decoding.h), and hands its text to the
@@ -22,4 +23,4 @@ bool LoadInput(const std::string& strName, const TextReadOptions& options, CTerm
 std::string ReadFailureMessage(const std::string& strName, const TextReadOptions& options,
                                const TextReadReport& report);
 
-}  // namespace lexorin::cli
+}  // namespace lexorin

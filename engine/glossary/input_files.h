@@ -1,17 +1,27 @@
-// The files behind the command line's inputs: files as named, folders as the
-// files they hold.
+// The files behind a list of inputs: files as named, folders as the files
+// they hold.
+//
+// What is left out, and why:
+//   - in a folder, names that begin with a dot (hidden files and folders,
+//     editors' and version control's own); a path named outright is kept;
+//   - in a folder, what is neither a regular file nor, with recursion, a
+//     folder (devices, pipes, sockets: reading them could block or never end);
+//   - with recursion, links to folders: a loop of links is never walked
+//     (links to files are followed);
+//   - a folder that cannot be listed: it is named in lstProblems.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace lexorin::cli {
+namespace lexorin {
 
 struct InputFiles {
   // In the order named; a folder's files sorted by name (bytes), each
   // subfolder's after the files beside it. A named file stays in the list
-  // even when it does not exist: reading it says why.
+  // even when it does not exist: reading it says why. "-" (standard input)
+  // stays as it is.
   std::vector<std::string> lstFiles;
   // One message per folder that could not be listed.
   std::vector<std::string> lstProblems;
@@ -19,8 +29,7 @@ struct InputFiles {
   bool bSeveral = false;
 };
 
-// With bRecurse, the folders within folders are read too. Names that begin
-// with a dot are left out of folders (not when named).
+// With bRecurse, the folders within folders are read too.
 InputFiles ExpandInputs(const std::vector<std::string>& lstPaths, bool bRecurse);
 
 // The size of the largest regular file among the paths (0 for none).
@@ -30,4 +39,4 @@ std::uintmax_t LargestFileBytes(const std::vector<std::string>& lstFiles);
 // optional UTF-8 mark).
 bool IsCountFile(const std::string& strPath);
 
-}  // namespace lexorin::cli
+}  // namespace lexorin

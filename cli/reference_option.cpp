@@ -1,0 +1,38 @@
+#include "reference_option.h"
+
+#include <optional>
+
+#include "glossary/reference_corpus.h"
+#include "terminal.h"
+
+namespace lexorin::cli {
+
+bool ReadReference(const CliOptions& opts, bool bFoldBlanks, TermCounts* pCounts, std::size_t* pnSkipped,
+                   std::string* pError) {
+  ReferenceOptions options;
+  options.lstPaths = opts.lstReference;
+  options.bRecurse = opts.bRecurse;
+  options.read = opts.read;
+  options.bKeyPhrase = opts.bKeyPhrase;
+  options.bFoldBlanks = bFoldBlanks;
+  // The line is drawn only once the reference's text files are known.
+  std::optional<CProgressLine> line;
+  CorpusProgress progress;
+  progress.begin = [&](std::size_t nFiles, bool bSeveral) { line.emplace(nFiles, bSeveral && StandardErrorIsTerminal()); };
+  progress.fileDone = [&](std::uint64_t nUnits) { line->FileDone(nUnits); };
+  progress.message = [&](std::string_view strLine) { line->Message(strLine); };
+  ReferenceProblem problem;
+  if (ReadReference(options, progress, pCounts, pnSkipped, &problem)) return true;
+  switch (problem.nKind) {
+    case ReferenceProblem::Kind::kCountFile: *pError = problem.strWhy; break;
+    case ReferenceProblem::Kind::kCountedOtherwise:
+      *pError = "--reference " + problem.strPath + ": " + problem.strWhy + "; count it again with " +
+                (opts.bKeyPhrase ? "--mode keyphrase" : "--mode keyword") + (bFoldBlanks ? "" : " --keep-blanks");
+      break;
+    case ReferenceProblem::Kind::kNoTerms: *pError = "--reference: the reference corpus holds no terms"; break;
+    default: *pError = "--reference " + problem.strPath + ": " + problem.strWhy; break;
+  }
+  return false;
+}
+
+}  // namespace lexorin::cli

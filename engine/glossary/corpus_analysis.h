@@ -1,0 +1,57 @@
+// Analysing many files into one corpus, on all cores, with progress and
+// cancellation.
+//
+//   lexorin::CCorpusStore corpus;
+//   lexorin::CorpusProgress progress;
+//   progress.fileDone = [&](std::uint64_t nUnits) { ... };   // any thread
+//   progress.message = [&](std::string_view strLine) { ... }; // any thread
+//   progress.stop = stopSource.get_token();                  // optional
+//   const lexorin::CorpusRun run = lexorin::AnalyzeFiles(files, read, options, corpus, progress);
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "glossary/corpus_store.h"
+#include "text/text_decoding.h"
+
+namespace lexorin {
+
+// What a long run reports while it works. The callbacks but begin are
+// called from the worker threads, so they must be safe to call from several
+// at once; any may be empty.
+struct CorpusProgress {
+  // Called once, before the others, by the functions that expand their
+  // inputs themselves (ReadReference), when the files are known; bSeveral as
+  // InputFiles has it.
+  std::function<void(std::size_t nFiles, bool bSeveral)> begin;
+  // A file is analysed; nUnits: its length in code units.
+  std::function<void(std::uint64_t nUnits)> fileDone;
+  // A line for the user: a file that could not be read (it is skipped), or a
+  // notice on one that was (its encoding told from its bytes, bytes replaced).
+  std::function<void(std::string_view strLine)> message;
+  // Once stop is requested no further file is started; the files in flight
+  // are finished and thrown away.
+  std::stop_token stop;
+};
+
+struct CorpusRun {
+  std::size_t nSkipped = 0;  // files that could not be read
+  bool bCancelled = false;   // stopped through progress.stop; the corpus is then empty
+};
+
+// Analyses each file on its own (standard input for "-") and merges their
+// stores into corpus, which must be empty, in the order of the files,
+// whatever order the threads finish in: the corpus never depends on timing.
+// Files are handed out in order to one worker per core, so memory stays
+// near the files in flight plus the corpus. Throws what the merge throws
+// (std::overflow_error for a frequency past INT32_MAX).
+CorpusRun AnalyzeFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read,
+                       const CorpusOptions& options, CCorpusStore& corpus, const CorpusProgress& progress);
+
+}  // namespace lexorin

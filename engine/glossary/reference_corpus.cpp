@@ -1,0 +1,90 @@
+#include "glossary/reference_corpus.h"
+
+#include <utility>
+
+#include "glossary/count_file.h"
+#include "glossary/input_files.h"
+#include "io/input_text.h"
+
+namespace lexorin {
+
+bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError) {
+  TextReadOptions read;
+  read.nEncoding = TextEncoding::kUtf8;
+  TextReadReport report;
+  const std::u16string strText = ReadTextFile(strPath, read, &report);
+  if (report.nStatus != TextReadReport::kOk) {
+    *pError = ReadFailureMessage(strPath, read, report);
+    return false;
+  }
+  if (!IsCountFileText(strText)) {
+    *pError = strPath + ": not a count file (it does not begin with \"# lexorin-counts \")";
+    return false;
+  }
+  std::string strWhy;
+  if (!ParseCountFile(strText, pCounts, &strWhy)) {
+    *pError = strPath + ": " + strWhy;
+    return false;
+  }
+  return true;
+}
+
+TermCounts CountFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read, bool bKeyPhrase,
+                      bool bFoldBlanks, const CorpusProgress& progress, CorpusRun* pRun) {
+  CorpusOptions options;
+  options.bKeyPhrase = bKeyPhrase ? 1 : 0;
+  options.bFoldBlanks = bFoldBlanks;
+  CCorpusStore corpus;
+  *pRun = AnalyzeFiles(lstFiles, read, options, corpus, progress);
+  if (pRun->bCancelled) return {};
+  return CountsOf(corpus);
+}
+
+bool ReadReference(const ReferenceOptions& options, const CorpusProgress& progress, TermCounts* pCounts,
+                   std::size_t* pnSkipped, ReferenceProblem* pProblem) {
+  TermCounts total;
+  total.bKeyPhrase = options.bKeyPhrase ? 1 : 0;
+  total.bFoldedBlanks = options.bFoldBlanks;
+  const auto fail = [&](ReferenceProblem::Kind nKind, const std::string& strPath, std::string strWhy) {
+    pProblem->nKind = nKind;
+    pProblem->strPath = strPath;
+    pProblem->strWhy = std::move(strWhy);
+    return false;
+  };
+  const auto add = [&](const TermCounts& counts, const std::string& strPath) {
+    std::string strWhy;
+    if (!CountedAlike(total, counts, &strWhy)) return fail(ReferenceProblem::Kind::kCountedOtherwise, strPath, strWhy);
+    if (!MergeCounts(total, counts, &strWhy)) return fail(ReferenceProblem::Kind::kCannotMerge, strPath, strWhy);
+    return true;
+  };
+  std::vector<std::string> lstTexts;  // the paths that are not count files
+  for (const std::string& strPath : options.lstPaths) {
+    if (!IsCountFile(strPath)) {
+      lstTexts.push_back(strPath);
+      continue;
+    }
+    TermCounts counts;
+    std::string strError;
+    if (!ReadCountFile(strPath, &counts, &strError))
+      return fail(ReferenceProblem::Kind::kCountFile, strPath, std::move(strError));
+    if (!add(counts, strPath)) return false;
+  }
+  if (!lstTexts.empty()) {
+    const InputFiles inputs = ExpandInputs(lstTexts, options.bRecurse);
+    if (progress.begin) progress.begin(inputs.lstFiles.size(), inputs.bSeveral);
+    if (progress.message)
+      for (const std::string& strProblem : inputs.lstProblems) progress.message(strProblem);
+    *pnSkipped += inputs.lstProblems.size();
+    CorpusRun run;
+    const TermCounts counts =
+        CountFiles(inputs.lstFiles, options.read, options.bKeyPhrase, options.bFoldBlanks, progress, &run);
+    *pnSkipped += run.nSkipped;
+    if (run.bCancelled) return fail(ReferenceProblem::Kind::kCancelled, lstTexts.front(), {});
+    if (!add(counts, lstTexts.front())) return false;
+  }
+  if (total.nSize == 0) return fail(ReferenceProblem::Kind::kNoTerms, {}, {});
+  *pCounts = std::move(total);
+  return true;
+}
+
+}  // namespace lexorin

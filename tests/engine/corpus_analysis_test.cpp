@@ -1,0 +1,177 @@
+// Analysing many files: what the progress callbacks are told, and what a
+// stopped run leaves behind.
+#include "glossary/corpus_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "glossary/reference_corpus.h"
+#include "platform/threads.h"
+#include "text/utf8_text.h"
+
+namespace lexorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Texts of different lengths, so that a wrong file's length shows.
+const std::u16string kTexts[] = {
+    u"形態素解析の精度を評価する。",
+    u"係り受け解析と形態素解析を比べる。係り受け解析は遅い。",
+    u"専門用語抽出",
+};
+
+class CorpusAnalysisTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "lexorin-corpus-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir = tmpl;
+    read.nEncoding = TextEncoding::kUtf8;  // no notice for a guessed encoding
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string Write(const std::string& name, std::u16string_view text) {
+    const fs::path p = dir / name;
+    std::ofstream(p, std::ios::binary) << ToUtf8(text);
+    return p.string();
+  }
+
+  fs::path dir;
+  TextReadOptions read;
+};
+
+TEST_F(CorpusAnalysisTest, ReportsEachFileAndEachUnreadableOne) {
+  std::vector<std::string> files;
+  std::uint64_t nExpectedUnits = 0;
+  for (std::size_t i = 0; i < std::size(kTexts); ++i) {
+    files.push_back(Write("doc" + std::to_string(i) + ".txt", kTexts[i]));
+    nExpectedUnits += kTexts[i].size();
+  }
+  const std::string strMissing = (dir / "missing.txt").string();
+  files.insert(files.begin() + 1, strMissing);
+
+  std::mutex mtx;
+  std::size_t nDone = 0;
+  std::uint64_t nUnits = 0;
+  std::vector<std::string> lines;
+  CorpusProgress progress;
+  progress.fileDone = [&](std::uint64_t n) {
+    std::lock_guard lock(mtx);
+    ++nDone;
+    nUnits += n;
+  };
+  progress.message = [&](std::string_view line) {
+    std::lock_guard lock(mtx);
+    lines.emplace_back(line);
+  };
+  CCorpusStore corpus;
+  const CorpusRun run = AnalyzeFiles(files, read, CorpusOptions{}, corpus, progress);
+
+  EXPECT_FALSE(run.bCancelled);
+  EXPECT_EQ(run.nSkipped, 1u);
+  EXPECT_EQ(nDone, std::size(kTexts));
+  EXPECT_EQ(nUnits, nExpectedUnits);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].starts_with(strMissing + ": ")) << lines[0];
+  EXPECT_EQ(corpus.m_nDocuments, std::size(kTexts));
+
+  // Empty callbacks are allowed and change nothing in the corpus.
+  CCorpusStore quiet;
+  EXPECT_EQ(AnalyzeFiles(files, read, CorpusOptions{}, quiet, CorpusProgress{}).nSkipped, 1u);
+  ASSERT_EQ(quiet.m_lstTerms.size(), corpus.m_lstTerms.size());
+  for (std::size_t i = 0; i < quiet.m_lstTerms.size(); ++i) {
+    EXPECT_EQ(quiet.m_lstTerms[i].GetText(), corpus.m_lstTerms[i].GetText());
+    EXPECT_EQ(quiet.m_lstTerms[i].GetFreq(), corpus.m_lstTerms[i].GetFreq());
+  }
+  EXPECT_EQ(quiet.m_nSize, corpus.m_nSize);
+}
+
+TEST_F(CorpusAnalysisTest, AStoppedRunStartsNoFurtherFileAndLeavesNoPart) {
+  // More files than workers, so that files remain when the first is done.
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < 2 * ProcessorCount() + 2; ++i)
+    files.push_back(Write("doc" + std::to_string(i) + ".txt", kTexts[i % std::size(kTexts)]));
+
+  {
+    std::stop_source stop;
+    stop.request_stop();
+    std::atomic<std::size_t> nDone{0};
+    CorpusProgress progress;
+    progress.fileDone = [&](std::uint64_t) { ++nDone; };
+    progress.stop = stop.get_token();
+    CCorpusStore corpus;
+    const CorpusRun run = AnalyzeFiles(files, read, CorpusOptions{}, corpus, progress);
+    EXPECT_TRUE(run.bCancelled);
+    EXPECT_EQ(nDone, 0u) << "stopped before the start";
+    EXPECT_TRUE(corpus.m_lstTerms.empty());
+    EXPECT_EQ(corpus.m_nDocuments, 0u);
+  }
+  {
+    // Stopped by the first file done: each other worker finishes at most the
+    // file it holds.
+    std::stop_source stop;
+    std::atomic<std::size_t> nDone{0};
+    CorpusProgress progress;
+    progress.fileDone = [&](std::uint64_t) {
+      ++nDone;
+      stop.request_stop();
+    };
+    progress.stop = stop.get_token();
+    CCorpusStore corpus;
+    const CorpusRun run = AnalyzeFiles(files, read, CorpusOptions{}, corpus, progress);
+    EXPECT_TRUE(run.bCancelled);
+    EXPECT_GE(nDone, 1u);
+    EXPECT_LE(nDone, ProcessorCount());
+    EXPECT_TRUE(corpus.m_lstTerms.empty());
+    EXPECT_EQ(corpus.m_nDocuments, 0u);
+    EXPECT_EQ(corpus.m_nSize, 0);
+  }
+}
+
+TEST_F(CorpusAnalysisTest, AReferenceTellsItsFilesFirstAndCanBeStopped) {
+  fs::create_directories(dir / "ref" / "sub");
+  Write("ref/a.txt", kTexts[0]);
+  Write("ref/.hidden.txt", kTexts[1]);  // left out of a folder
+  Write("ref/sub/b.txt", kTexts[2]);
+
+  ReferenceOptions options;
+  options.lstPaths = {(dir / "ref").string()};
+  options.bRecurse = true;
+  options.read = read;
+  std::vector<std::pair<std::size_t, bool>> begins;
+  std::size_t nDoneBeforeBegin = 0, nDone = 0;
+  CorpusProgress progress;
+  progress.begin = [&](std::size_t nFiles, bool bSeveral) { begins.emplace_back(nFiles, bSeveral); };
+  progress.fileDone = [&](std::uint64_t) { (begins.empty() ? nDoneBeforeBegin : nDone) += 1; };
+  TermCounts counts;
+  std::size_t nSkipped = 0;
+  ReferenceProblem problem;
+  ASSERT_TRUE(ReadReference(options, progress, &counts, &nSkipped, &problem)) << problem.strWhy;
+  ASSERT_EQ(begins.size(), 1u);
+  EXPECT_EQ(begins[0], std::make_pair(std::size_t{2}, true));
+  EXPECT_EQ(nDoneBeforeBegin, 0u);
+  EXPECT_EQ(nDone, 2u);
+  EXPECT_EQ(counts.nFiles, 2u);
+  EXPECT_EQ(nSkipped, 0u);
+
+  std::stop_source stop;
+  stop.request_stop();
+  progress.stop = stop.get_token();
+  TermCounts untouched;
+  EXPECT_FALSE(ReadReference(options, progress, &untouched, &nSkipped, &problem));
+  EXPECT_EQ(problem.nKind, ReferenceProblem::Kind::kCancelled);
+  EXPECT_EQ(untouched.nSize, 0);
+}
+
+}  // namespace
+}  // namespace lexorin
