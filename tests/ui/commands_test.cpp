@@ -320,7 +320,7 @@ void CommandsTest::exportFormatFollowsType() {
 // terms that differ only by blanks at their ends, particle endings and
 // short terms, where folding before or after filtering would differ.
 void CommandsTest::glossaryExportEqualsTool_data() {
-  QTest::addColumn<int>("type");           // the save dialog's file type: 1 CSV, 2 TBX
+  QTest::addColumn<int>("type");           // the save dialog's file type: 1 CSV, 3 TBX
   QTest::addColumn<int>("keyPhrase");      // the priority list's item data
   QTest::addColumn<int>("match");          // the match list's index
   QTest::addColumn<QString>("filter");
@@ -333,12 +333,12 @@ void CommandsTest::glossaryExportEqualsTool_data() {
   QTest::newRow("CSV, the settings after an analysis")
       << 1 << 1 << 0 << "" << 1 << "3" << true << -1 << 0 << "--format csv";
   QTest::newRow("TBX, the settings after an analysis")
-      << 2 << 1 << 0 << "" << 1 << "3" << true << -1 << 0 << "--format tbx";
+      << 3 << 1 << 0 << "" << 1 << "3" << true << -1 << 0 << "--format tbx";
   QTest::newRow("CSV, keyword mode, any length, no rules, by frequency")
       << 1 << 0 << 0 << "" << 0 << "" << false << int(COL_FREQ) << 0
       << "--format csv --mode keyword --any-length --keep-alnum --keep-hiragana --sort freq";
   QTest::newRow("TBX, suffix match, at most 4, by term (a first click: reversed)")
-      << 2 << 1 << 3 << "管理" << 2 << "4" << true << int(COL_TERM) << 0
+      << 3 << 1 << 3 << "管理" << 2 << "4" << true << int(COL_TERM) << 0
       << "--format tbx --match suffix --filter 管理 --max-length 4 --sort term --reverse";
   QTest::newRow("CSV, every filtered row with the rules off")
       << 1 << 1 << 0 << "" << 1 << "2" << false << -1 << 1
