@@ -17,7 +17,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -320,7 +322,7 @@ void CommandsTest::exportFormatFollowsType() {
 // terms that differ only by blanks at their ends, particle endings and
 // short terms, where folding before or after filtering would differ.
 void CommandsTest::glossaryExportEqualsTool_data() {
-  QTest::addColumn<int>("type");           // the save dialog's file type: 1 CSV, 3 TBX
+  QTest::addColumn<int>("format");         // an ExportFormat: the save dialog's file type
   QTest::addColumn<int>("keyPhrase");      // the priority list's item data
   QTest::addColumn<int>("match");          // the match list's index
   QTest::addColumn<QString>("filter");
@@ -331,22 +333,22 @@ void CommandsTest::glossaryExportEqualsTool_data() {
   QTest::addColumn<int>("allEntries");     // the output option's index
   QTest::addColumn<QString>("toolArgs");
   QTest::newRow("CSV, the settings after an analysis")
-      << 1 << 1 << 0 << "" << 1 << "3" << true << -1 << 0 << "--format csv";
+      << int(ExportFormat::kCsv) << 1 << 0 << "" << 1 << "3" << true << -1 << 0 << "--format csv";
   QTest::newRow("TBX, the settings after an analysis")
-      << 3 << 1 << 0 << "" << 1 << "3" << true << -1 << 0 << "--format tbx";
+      << int(ExportFormat::kTbx) << 1 << 0 << "" << 1 << "3" << true << -1 << 0 << "--format tbx";
   QTest::newRow("CSV, keyword mode, any length, no rules, by frequency")
-      << 1 << 0 << 0 << "" << 0 << "" << false << int(COL_FREQ) << 0
+      << int(ExportFormat::kCsv) << 0 << 0 << "" << 0 << "" << false << int(COL_FREQ) << 0
       << "--format csv --mode keyword --any-length --keep-alnum --keep-hiragana --sort freq";
   QTest::newRow("TBX, suffix match, at most 4, by term (a first click: reversed)")
-      << 3 << 1 << 3 << "管理" << 2 << "4" << true << int(COL_TERM) << 0
+      << int(ExportFormat::kTbx) << 1 << 3 << "管理" << 2 << "4" << true << int(COL_TERM) << 0
       << "--format tbx --match suffix --filter 管理 --max-length 4 --sort term --reverse";
   QTest::newRow("CSV, every filtered row with the rules off")
-      << 1 << 1 << 0 << "" << 1 << "2" << false << -1 << 1
+      << int(ExportFormat::kCsv) << 1 << 0 << "" << 1 << "2" << false << -1 << 1
       << "--format csv --min-length 2 --keep-alnum --keep-hiragana";
 }
 
 void CommandsTest::glossaryExportEqualsTool() {
-  QFETCH(int, type);
+  QFETCH(int, format);
   QFETCH(int, keyPhrase);
   QFETCH(int, match);
   QFETCH(QString, filter);
@@ -376,9 +378,12 @@ void CommandsTest::glossaryExportEqualsTool() {
   dlg->RefreshList(true);
   if (sortClick >= 0) dlg->OnColumnClickResultList(sortClick);
   dlg->m_ctlOutputOption->setCurrentIndex(allEntries);
-  const QString strPath = m_dir.filePath(QStringLiteral("same-%1").arg(type));
+  const QString strPath = m_dir.filePath(QStringLiteral("same-%1").arg(format));
   dlg.prompts.m_strSavePath = strPath;
-  dlg.prompts.m_nSaveFilter = type;
+  // The save dialog's entry of that format.
+  dlg.prompts.m_nSaveFilter = int(std::find_if(std::begin(kExportTypes), std::end(kExportTypes),
+                                               [format](const ExportType& t) { return int(t.nFormat) == format; }) -
+                                  std::begin(kExportTypes));
   dlg->OnExportCsv();
   const QByteArray exported = ReadFile(strPath);
 
