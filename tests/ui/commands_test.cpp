@@ -17,7 +17,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -347,8 +349,6 @@ void CommandsTest::glossaryExportEqualsTool_data() {
 
 void CommandsTest::glossaryExportEqualsTool() {
   QFETCH(int, format);
-  int type = 0;
-  while (ExportFormatAt(type) != ExportFormat(format)) ++type;
   QFETCH(int, keyPhrase);
   QFETCH(int, match);
   QFETCH(QString, filter);
@@ -378,9 +378,12 @@ void CommandsTest::glossaryExportEqualsTool() {
   dlg->RefreshList(true);
   if (sortClick >= 0) dlg->OnColumnClickResultList(sortClick);
   dlg->m_ctlOutputOption->setCurrentIndex(allEntries);
-  const QString strPath = m_dir.filePath(QStringLiteral("same-%1").arg(type));
+  const QString strPath = m_dir.filePath(QStringLiteral("same-%1").arg(format));
   dlg.prompts.m_strSavePath = strPath;
-  dlg.prompts.m_nSaveFilter = type;
+  // The save dialog's entry of that format.
+  dlg.prompts.m_nSaveFilter = int(std::find_if(std::begin(kExportTypes), std::end(kExportTypes),
+                                               [format](const ExportType& t) { return int(t.nFormat) == format; }) -
+                                  std::begin(kExportTypes));
   dlg->OnExportCsv();
   const QByteArray exported = ReadFile(strPath);
 
