@@ -14,6 +14,7 @@
 #include "keyness.h"
 #include "known_terms.h"
 #include "message_line.h"
+#include "messages.h"
 #include "reference_corpus.h"
 #include "result_view.h"
 #include "standard_output.h"
