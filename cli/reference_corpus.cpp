@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "count_commands.h"
+#include "count_file.h"
 #include "input_files.h"
 
 namespace lexorin::cli {

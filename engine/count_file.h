@@ -50,4 +50,8 @@ bool IsCountFileText(std::u16string_view strText) noexcept;
 // the freq column (which a cut-off file fails).
 bool ParseCountFile(std::u16string_view strText, TermCounts* pCounts, std::string* pError);
 
+// Reads the count file at strPath (UTF-8). false with a one-line message
+// naming it when it cannot be read, is no count file or is malformed.
+bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError);
+
 }  // namespace lexorin
