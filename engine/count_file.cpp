@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "messages.h"
-#include "text_decoding.h"
 #include "utf8_text.h"
 
 namespace lexorin {
@@ -279,11 +278,12 @@ bool ParseCountFile(std::u16string_view strText, TermCounts* pCounts, std::strin
   return true;
 }
 
-bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError) {
+bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError, TextReadReport* pReport) {
   TextReadOptions read;
   read.nEncoding = TextEncoding::kUtf8;
   TextReadReport report;
   const std::u16string strText = ReadTextFile(strPath, read, &report);
+  if (pReport) *pReport = report;
   if (report.nStatus != TextReadReport::kOk) {
     *pError = ReadFailureMessage(strPath, read, report);
     return false;

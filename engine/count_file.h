@@ -27,6 +27,7 @@
 #include <string_view>
 
 #include "term_counts.h"
+#include "text_decoding.h"
 
 namespace lexorin {
 
@@ -51,7 +52,10 @@ bool IsCountFileText(std::u16string_view strText) noexcept;
 bool ParseCountFile(std::u16string_view strText, TermCounts* pCounts, std::string* pError);
 
 // Reads the count file at strPath (UTF-8). false with a one-line message
-// naming it when it cannot be read, is no count file or is malformed.
-bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError);
+// naming it when it cannot be read, is no count file or is malformed;
+// *pReport, when given, gets the reading's report (kOk when the file was
+// read and its text is at fault).
+bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError,
+                   TextReadReport* pReport = nullptr);
 
 }  // namespace lexorin

@@ -51,19 +51,31 @@ PACKAGING=(
   lintian
 )
 
+# python: the Python module and its tests: pybind11 and the headers of the
+# system's python3, pytest, Dask's distributed scheduler for the scale-out
+# example, pandas for tables of terms.
+PYTHON=(
+  pybind11-dev
+  python3-dev
+  python3-pytest
+  python3-distributed
+  python3-pandas
+)
+
 PACKAGES=()
 if [ "${1:-}" = "--only" ]; then
   shift
   PACKAGES=("$@")
 else
-  [ $# -eq 0 ] && set -- program tests sanitizers packaging
+  [ $# -eq 0 ] && set -- program tests sanitizers packaging python
   for group in "$@"; do
     case $group in
       program) PACKAGES+=("${PROGRAM[@]}") ;;
       tests) PACKAGES+=("${TESTS[@]}") ;;
       sanitizers) PACKAGES+=("${SANITIZERS[@]}") ;;
       packaging) PACKAGES+=("${PACKAGING[@]}") ;;
-      *) echo "install-deps.sh: unknown group '$group' (program, tests, sanitizers, packaging)" >&2; exit 2 ;;
+      python) PACKAGES+=("${PYTHON[@]}") ;;
+      *) echo "install-deps.sh: unknown group '$group' (program, tests, sanitizers, packaging, python)" >&2; exit 2 ;;
     esac
   done
 fi
