@@ -16,6 +16,7 @@ const char* UsageText() {
          "       lexorin-cli kwic [options] [--color WHEN] TERM [FILE|-]\n"
          "       lexorin-cli count [--mode MODE] [-r] [--keep-blanks] PATH... -o OUT|-\n"
          "       lexorin-cli merge COUNTS... -o OUT|-\n"
+         "       lexorin-cli merge --into COUNTS COUNTS...\n"
          "\n"
          "Extracts candidate terms and key phrases from Japanese text without a dictionary.\n"
          "FILE is Japanese text in UTF-8, UTF-16, Shift_JIS, EUC-JP or ISO-2022-JP, told\n"
@@ -41,7 +42,7 @@ const char* UsageText() {
          "            a header line with the mode, the total N of term occurrences and\n"
          "            the number of files, then term, kind, freq, docs per line (UTF-8)\n"
          "  merge     write OUT as the sum of count files: the same bytes as counting\n"
-         "            their files together\n"
+         "            their files together; --into COUNTS adds the others to COUNTS\n"
          "\n"
          "Input:\n"
          "  --encoding NAME               read FILE in NAME: UTF-8, UTF-16LE, UTF-16BE,\n"
@@ -84,11 +85,11 @@ const char* UsageText() {
          "                                row and each term's first context line; tbx a\n"
          "                                TBX-Basic termbase; glossary term, TAB, an empty\n"
          "                                target column, as CAT tools import\n"
-         "  --reference PATH              analyze: a reference corpus (a file, a folder or a\n"
-         "                                count file; repeat for several), adding the\n"
+         "  --reference PATH              analyze: a reference corpus (a file, a folder, a\n"
+         "                                count file or -; repeat for several), adding the\n"
          "                                columns ref_freq, ll (signed log-likelihood) and\n"
          "                                log_ratio (binary log of the relative frequencies)\n"
-         "  --known FILE                  analyze: hide the terms of FILE (one per line, the\n"
+         "  --known FILE|-                analyze: hide the terms of FILE (one per line, the\n"
          "                                first column of a TSV or CSV file, or a TBX file)\n"
          "  --known-mark                  with --known: keep them, with a known column (1 or\n"
          "                                0)\n"
@@ -103,7 +104,9 @@ const char* UsageText() {
          "                                replaced as a whole once the new one is complete\n"
          "                                (its mode, owner and links kept), a device or a\n"
          "                                FIFO written in place, '-' standard output; never\n"
-         "                                FILE itself\n"
+         "                                a file the command reads, by any name\n"
+         "  --into COUNTS                 merge: read COUNTS and the others whole, then\n"
+         "                                replace COUNTS with their sum (a running total)\n"
          "  --output-encoding utf-16le|utf-8|utf-8-bom\n"
          "                                export: OUT's form (default utf-16le, with the\n"
          "                                mark FF FE; utf-8-bom for spreadsheet programs)\n"
@@ -176,7 +179,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
   CliOptions opts;
   std::vector<std::string> positional;
   std::string strLengthOption, strFreqOption;   // the one bound option of each kind given
-  bool bAllGiven = false, bOutputGiven = false, bFormatGiven = false, bOutputEncodingGiven = false;
+  bool bAllGiven = false, bOutputGiven = false, bIntoGiven = false, bFormatGiven = false, bOutputEncodingGiven = false;
   bool bColorGiven = false;
   std::string strViewOption;   // the first filter, rule or sort option given
   std::string strAnalyzeOption;  // the first option given that only analyze takes
@@ -309,10 +312,12 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
       if (!PickChoice(v, kColorModes, &n)) return fail("unknown --color '" + v + "' (auto, always or never)");
       bColorGiven = true;
       opts.nColor = static_cast<ColorMode>(n);
-    } else if (a == "-o" || a == "--output") {
+    } else if (a == "-o" || a == "--output" || a == "--into") {
       if (!value()) return std::nullopt;
       if (v.empty()) return fail("option " + a + " needs a file name");
-      bOutputGiven = true;
+      if ((a == "--into" ? bOutputGiven : bIntoGiven)) return fail("options -o and --into exclude each other");
+      if (a == "--into" && v == "-") return fail("option --into needs a count file, not standard input");
+      (a == "--into" ? bIntoGiven : bOutputGiven) = true;
       opts.strOutput = v;
     } else {
       return fail("unknown option " + a);
@@ -333,7 +338,9 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
   if (opts.view.nSortColumn == kSortKeyness && opts.lstReference.empty()) return fail("--sort keyness needs --reference");
   if (bAllGiven && cmd != "export") return fail("--all applies to export only");
   if (bOutputGiven && cmd != "export" && !bCounts) return fail("-o applies to export, count and merge only");
-  if ((cmd == "export" || bCounts) && !bOutputGiven) return fail(cmd + " needs -o OUT");
+  if (bIntoGiven && cmd != "merge") return fail("--into applies to merge only");
+  if ((cmd == "export" || cmd == "count") && !bOutputGiven) return fail(cmd + " needs -o OUT");
+  if (cmd == "merge" && !bOutputGiven && !bIntoGiven) return fail("merge needs -o OUT or --into COUNTS");
   if (bCounts && !strViewOption.empty())
     return fail(strViewOption + " does not apply to " + cmd + ": a count file holds every term");
   if (bKeepBlanksGiven && cmd != "analyze" && cmd != "count") return fail("--keep-blanks applies to analyze and count only");
@@ -355,7 +362,15 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
   const bool bSeveral = cmd == "analyze" || bCounts;
   if (!bSeveral && positional.size() > 1) return fail("unexpected argument " + positional[1]);
   if (bCounts && positional.empty()) return fail(cmd + " needs at least one " + (cmd == "merge" ? "count file" : "PATH"));
-  if (std::count(positional.begin(), positional.end(), "-") > 1) return fail("standard input ('-') can be read only once");
+  // Inputs, --reference and --known together: no input given stands for
+  // standard input.
+  const auto nDashes = std::count(positional.begin(), positional.end(), "-") + (positional.empty() && cmd != "merge") +
+                       std::count(opts.lstReference.begin(), opts.lstReference.end(), "-") + (opts.strKnown == "-");
+  if (nDashes > 1) return fail("standard input ('-') can be read only once");
+  if (bIntoGiven) {
+    opts.bInto = true;
+    positional.insert(positional.begin(), opts.strOutput);
+  }
   if (!positional.empty()) {
     opts.strInput = positional.front();
     opts.lstInputs = positional;

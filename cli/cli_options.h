@@ -41,6 +41,7 @@ struct CliOptions {
   ViewOptions view;
   bool bAllEntries = false;        // export --all
   std::string strOutput;           // export, count, merge: -o OUT, "-" for standard output
+  bool bInto = false;              // merge --into COUNTS: strOutput is also the first count file read
   ExportEncoding nOutputEncoding = ExportEncoding::kUtf16Le;  // export --output-encoding
   TextReadOptions read;            // --encoding NAME, --replace
   std::u16string strTerm;          // kwic TERM

@@ -61,7 +61,15 @@ int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs) {
   if (!opts.strKnown.empty()) {
     TextReadReport report;
     std::string strError;
-    if (!ReadKnownTerms(opts.strKnown, TextReadOptions{}, &known, &report, &strError)) {
+    bool bRead = false;
+    if (opts.strKnown == "-") {
+      const std::u16string strText = ReadStandardInput(TextReadOptions{}, &report);
+      bRead = report.nStatus == TextReadReport::kOk &&
+              ParseKnownTerms(strText, KnownTermsFormatOf({}, strText), &known, &strError);
+    } else {
+      bRead = ReadKnownTerms(opts.strKnown, TextReadOptions{}, &known, &report, &strError);
+    }
+    if (!bRead) {
       std::cerr << MessageLine(report.nStatus != TextReadReport::kOk
                                    ? ReadFailureMessage(opts.strKnown, TextReadOptions{}, report)
                                    : "--known " + opts.strKnown + ": " + strError);

@@ -29,9 +29,10 @@ TermCounts CountFiles(const std::vector<std::string>& lstFiles, const TextReadOp
 
 namespace {
 
-int WriteCounts(const TermCounts& counts, const std::string& strOutput) {
+int WriteCounts(const TermCounts& counts, const std::string& strOutput, std::span<const platform::FileIdentity> sources) {
   const std::string bytes = FormatCountFile(counts);
-  const WriteResult result = strOutput == "-" ? WriteBytesToStandardOutput(bytes) : WriteBytesFile(strOutput, bytes);
+  const WriteResult result =
+      strOutput == "-" ? WriteBytesToStandardOutput(bytes) : WriteBytesFile(strOutput, bytes, sources);
   if (!result) {
     std::cerr << MessageLine(ToUtf8(kMsgCannotWrite) + ' ' + result.strError);
     return kExitFailure;
@@ -41,7 +42,7 @@ int WriteCounts(const TermCounts& counts, const std::string& strOutput) {
 
 }  // namespace
 
-int RunCount(const CliOptions& opts, const InputFiles& inputs) {
+int RunCount(const CliOptions& opts, const InputFiles& inputs, std::span<const platform::FileIdentity> sources) {
   CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && ::isatty(STDERR_FILENO) == 1);
   for (const std::string& strProblem : inputs.lstProblems) progress.Message(strProblem);
   std::size_t nSkipped = inputs.lstProblems.size();
@@ -57,11 +58,13 @@ int RunCount(const CliOptions& opts, const InputFiles& inputs) {
     std::cerr << MessageLine("no input could be read; nothing written");
     return kExitInput;
   }
-  const int nStatus = WriteCounts(counts, opts.strOutput);
+  const int nStatus = WriteCounts(counts, opts.strOutput, sources);
   return nStatus != kExitOk ? nStatus : nSkipped ? kExitSkipped : kExitOk;
 }
 
-int RunMerge(const CliOptions& opts) {
+int RunMerge(const CliOptions& opts, std::span<const platform::FileIdentity> sources) {
+  // Every count file is read whole before anything is written, so that
+  // --into may replace the first.
   TermCounts total;
   for (std::size_t i = 0; i < opts.lstInputs.size(); ++i) {
     TermCounts counts;
@@ -77,7 +80,7 @@ int RunMerge(const CliOptions& opts) {
       return kExitInput;
     }
   }
-  return WriteCounts(total, opts.strOutput);
+  return WriteCounts(total, opts.strOutput, sources);
 }
 
 }  // namespace lexorin::cli

@@ -1,11 +1,13 @@
 // The count and merge commands, and the count files they read and write.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "cli_options.h"
 #include "input_files.h"
+#include "platform/file_writing.h"
 #include "progress_line.h"
 #include "term_counts.h"
 
@@ -18,8 +20,9 @@ TermCounts CountFiles(const std::vector<std::string>& lstFiles, const TextReadOp
                       bool bFoldBlanks, CProgressLine& progress, std::size_t* pnSkipped);
 
 // lexorin-cli count (over the inputs, ExpandInputs of opts.lstInputs) and
-// merge: the exit status (messages written to standard error).
-int RunCount(const CliOptions& opts, const InputFiles& inputs);
-int RunMerge(const CliOptions& opts);
+// merge: the exit status (messages written to standard error). The output
+// is never one of sources (input_sources.h).
+int RunCount(const CliOptions& opts, const InputFiles& inputs, std::span<const platform::FileIdentity> sources);
+int RunMerge(const CliOptions& opts, std::span<const platform::FileIdentity> sources);
 
 }  // namespace lexorin::cli

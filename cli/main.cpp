@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,11 @@
 #include "exit_status.h"
 #include "export_file.h"
 #include "input_files.h"
+#include "input_sources.h"
 #include "input_text.h"
 #include "kwic_output.h"
 #include "message_line.h"
+#include "output_target.h"
 #include "messages.h"
 #include "platform/huge_page_heap.h"
 #include "platform/file_writing.h"
@@ -56,11 +59,11 @@ int PrintTerms(const lexorin::CTermEngine& engine, lexorin::cli::OutputFormat fo
 }
 
 int WriteExport(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opts,
-                const lexorin::platform::FileIdentity* pSource) {
+                std::span<const lexorin::platform::FileIdentity> sources) {
   const std::u16string text = engine.BuildExportText(opts.bAllEntries);
   const lexorin::WriteResult result =
       opts.strOutput == "-" ? lexorin::WriteExportToStandardOutput(text, opts.nOutputEncoding)
-                            : lexorin::WriteExportFile(opts.strOutput, text, opts.nOutputEncoding, pSource);
+                            : lexorin::WriteExportFile(opts.strOutput, text, opts.nOutputEncoding, sources);
   if (!result) {
     std::cerr << MessageLine(lexorin::ToUtf8(lexorin::kMsgCannotWrite) + ' ' + result.strError);
     return kExitFailure;
@@ -84,17 +87,8 @@ int PrintKwic(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptions
   return lexorin::cli::WriteStandardOutput(lexorin::cli::FormatKwic(text, offsets, nLength, style));
 }
 
-int RunCommand(lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opts) {
-  // The input file is never an export's target: refused before it is read.
-  using lexorin::platform::FileIdentity;
-  std::optional<FileIdentity> source;
-  if (opts.strCommand == "export" && opts.strOutput != "-") {
-    source = opts.strInput == "-" ? FileIdentity::OfStandardInput() : FileIdentity::Of(opts.strInput);
-    if (source && source == FileIdentity::Of(opts.strOutput)) {
-      std::cerr << MessageLine(lexorin::ToUtf8(lexorin::kMsgCannotWrite) + ' ' + lexorin::OntoSourceText(opts.strOutput));
-      return kExitFailure;
-    }
-  }
+int RunCommand(lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opts,
+               std::span<const lexorin::platform::FileIdentity> sources) {
   std::string strError, strNotice;
   if (!lexorin::cli::LoadInput(opts.strInput, opts.read, engine, &strError, &strNotice)) {
     std::cerr << MessageLine(strError);
@@ -106,18 +100,51 @@ int RunCommand(lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opt
   lexorin::cli::BuildResultView(engine, opts.view,
                                 opts.strCommand == "export" ? lexorin::cli::SortedViews::kFilteredAndShown
                                                             : lexorin::cli::SortedViews::kShownOnly);
-  if (opts.strCommand == "export") return WriteExport(engine, opts, source ? &*source : nullptr);
+  if (opts.strCommand == "export") return WriteExport(engine, opts, sources);
   if (opts.strCommand == "kwic") return PrintKwic(engine, opts);
   return PrintTerms(engine, opts.format);
 }
 
-int Run(const lexorin::cli::CliOptions& opts, const lexorin::cli::InputFiles& inputs) {
-  if (opts.strCommand == "count") return lexorin::cli::RunCount(opts, inputs);
-  if (opts.strCommand == "merge") return lexorin::cli::RunMerge(opts);
+// The files the command reads, by name: its inputs (a folder's files),
+// --reference's, --known's. merge --into's count file is both read and
+// written, so it is left out of the files the output must not be.
+std::vector<std::string> ReadNames(const lexorin::cli::CliOptions& opts, const lexorin::cli::InputFiles& inputs,
+                                   const std::vector<std::string>& lstReferenceFiles) {
+  if (opts.strCommand == "merge") return {opts.lstInputs.begin() + (opts.bInto ? 1 : 0), opts.lstInputs.end()};
+  if (opts.strCommand != "analyze" && opts.strCommand != "count") return {opts.strInput};
+  std::vector<std::string> lstNames = inputs.lstFiles;
+  lstNames.insert(lstNames.end(), lstReferenceFiles.begin(), lstReferenceFiles.end());
+  if (!opts.strKnown.empty()) lstNames.push_back(opts.strKnown);
+  return lstNames;
+}
+
+int Run(const lexorin::cli::CliOptions& opts, const lexorin::cli::InputFiles& inputs,
+        const std::vector<std::string>& lstReferenceFiles) {
+  // Never written over, under any name: refused before anything is read.
+  const std::vector<std::string> lstNames = ReadNames(opts, inputs, lstReferenceFiles);
+  lexorin::InputSources sources = lexorin::IdentifyInputs(lstNames);
+  const bool bExport = opts.strCommand == "export";
+  const bool bWritesFile = bExport || opts.strCommand == "count" || opts.strCommand == "merge";
+  if (opts.bInto) {
+    std::vector<std::string> lstAll = opts.lstInputs;
+    lexorin::cli::WarnReadTwice(lexorin::IdentifyInputs(lstAll));
+    if (const auto into = lexorin::platform::FileIdentity::Of(opts.strOutput))
+      std::erase(sources.lstFiles, *into);  // another name of it, said above, adds it twice but loses nothing
+  } else {
+    lexorin::cli::WarnReadTwice(sources);
+  }
+  const std::string& strCommand = opts.strCommand;
+  if (!lexorin::cli::OutputIsNoInput(
+          bWritesFile ? opts.strOutput : "-", sources.lstFiles, bExport || !bWritesFile ? "the input file" : "an input file",
+          bExport ? "the export" : strCommand == "count" ? "the counts" : strCommand == "merge" ? "the sum" : "the output",
+          strCommand == "merge" && opts.strOutput != "-" ? ", or add to it with merge --into " + opts.strOutput : ""))
+    return kExitFailure;
+  if (opts.strCommand == "count") return lexorin::cli::RunCount(opts, inputs, sources.lstFiles);
+  if (opts.strCommand == "merge") return lexorin::cli::RunMerge(opts, sources.lstFiles);
   if (opts.strCommand == "analyze" && lexorin::cli::NeedsCorpusAnalysis(opts, inputs.bSeveral))
     return lexorin::cli::RunCorpusAnalyze(opts, inputs);
   auto pEngine = std::make_unique<lexorin::CTermEngine>();
-  const int nResult = RunCommand(*pEngine, opts);
+  const int nResult = RunCommand(*pEngine, opts, sources.lstFiles);
   // Once everything is written, freeing the store's entries one by one only
   // delays the exit, which hands all the memory back at once.
   if (nResult == 0 && !kLeakChecked) static_cast<void>(pEngine.release());
@@ -148,9 +175,11 @@ int main(int argc, char** argv) {
   // Analyses of fresh memory: huge pages fault it in in fewer, larger steps.
   // The largest file decides, input or reference.
   std::uintmax_t nLargest = lexorin::cli::LargestFileBytes(inputs.lstFiles);
-  if (!opts->lstReference.empty())
-    nLargest = std::max(nLargest, lexorin::cli::LargestFileBytes(
-                                      lexorin::cli::ExpandInputs(opts->lstReference, opts->bRecurse).lstFiles));
+  std::vector<std::string> lstReferenceFiles;
+  if (!opts->lstReference.empty()) {
+    lstReferenceFiles = lexorin::cli::ExpandInputs(opts->lstReference, opts->bRecurse).lstFiles;
+    nLargest = std::max(nLargest, lexorin::cli::LargestFileBytes(lstReferenceFiles));
+  }
   lexorin::cli::UseHugePageHeap(nLargest, argv);
-  return Run(*opts, inputs);
+  return Run(*opts, inputs, lstReferenceFiles);
 }

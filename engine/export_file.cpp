@@ -89,10 +89,11 @@ auto BytesWriter(std::string_view bytes) {
 }
 
 template <class Write>
-WriteResult WriteToFile(const std::filesystem::path& path, const platform::FileIdentity* pSource, Write write) {
+WriteResult WriteToFile(const std::filesystem::path& path, std::span<const platform::FileIdentity> sources,
+                        Write write) {
   OutputFile out;
   WriteFailure failure;
-  if (!out.Open(path, pSource, &failure))
+  if (!out.Open(path, sources, &failure))
     return {failure.nStep == WriteFailure::kOntoSource ? WriteResult::kOntoSource : WriteResult::kFailed,
             FailureText(path.string(), failure, false)};
   return WriteTo(out, path.string(), write);
@@ -100,13 +101,19 @@ WriteResult WriteToFile(const std::filesystem::path& path, const platform::FileI
 
 }  // namespace
 
-std::string OntoSourceText(const std::string& strTarget) {
-  return strTarget + ": is the input file, which stays as it was; write the export to another file";
+std::string OntoSourceText(const std::string& strTarget, std::string_view strInput, std::string_view strOutput) {
+  return strTarget + ": is " + std::string(strInput) + ", which stays as it was; write " + std::string(strOutput) +
+         " to another file";
+}
+
+bool NamesOneOf(const std::filesystem::path& path, std::span<const platform::FileIdentity> files) {
+  const std::optional<platform::FileIdentity> identity = platform::FileIdentity::Of(path);
+  return identity && std::find(files.begin(), files.end(), *identity) != files.end();
 }
 
 WriteResult WriteExportFile(const std::filesystem::path& path, std::u16string_view text, ExportEncoding nEncoding,
-                            const platform::FileIdentity* pSource) {
-  return WriteToFile(path, pSource, TextWriter(text, nEncoding));
+                            std::span<const platform::FileIdentity> sources) {
+  return WriteToFile(path, sources, TextWriter(text, nEncoding));
 }
 
 WriteResult WriteExportToStandardOutput(std::u16string_view text, ExportEncoding nEncoding) {
@@ -115,8 +122,8 @@ WriteResult WriteExportToStandardOutput(std::u16string_view text, ExportEncoding
 }
 
 WriteResult WriteBytesFile(const std::filesystem::path& path, std::string_view bytes,
-                           const platform::FileIdentity* pSource) {
-  return WriteToFile(path, pSource, BytesWriter(bytes));
+                           std::span<const platform::FileIdentity> sources) {
+  return WriteToFile(path, sources, BytesWriter(bytes));
 }
 
 WriteResult WriteBytesToStandardOutput(std::string_view bytes) {

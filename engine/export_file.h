@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,12 +31,12 @@ struct WriteResult {
   explicit operator bool() const noexcept { return nStatus == kWritten; }
 };
 
-// Writes text in the form nEncoding names to path. With pSource, the file
-// the text was read from is refused as a target before anything is made or
+// Writes text in the form nEncoding names to path. The files the text was
+// made from (sources) are refused as a target before anything is made or
 // written.
 WriteResult WriteExportFile(const std::filesystem::path& path, std::u16string_view text,
                             ExportEncoding nEncoding = ExportEncoding::kUtf16Le,
-                            const platform::FileIdentity* pSource = nullptr);
+                            std::span<const platform::FileIdentity> sources = {});
 
 // The same bytes to this process's standard output.
 WriteResult WriteExportToStandardOutput(std::u16string_view text, ExportEncoding nEncoding);
@@ -43,11 +44,18 @@ WriteResult WriteExportToStandardOutput(std::u16string_view text, ExportEncoding
 // Bytes written as they stand (a count file, a glossary in UTF-8), in the
 // same way.
 WriteResult WriteBytesFile(const std::filesystem::path& path, std::string_view bytes,
-                           const platform::FileIdentity* pSource = nullptr);
+                           std::span<const platform::FileIdentity> sources = {});
 WriteResult WriteBytesToStandardOutput(std::string_view bytes);
 
 // The line that refuses strTarget as the file the text was read from (what
 // WriteExportFile says for kOntoSource), for a front end that looks first.
-std::string OntoSourceText(const std::string& strTarget);
+// A command with several inputs names them (strInput, "an input file") and
+// what it writes (strOutput, "the counts").
+std::string OntoSourceText(const std::string& strTarget, std::string_view strInput = "the input file",
+                           std::string_view strOutput = "the export");
+
+// Whether path names one of the files (links followed), for a front end
+// that looks before it reads.
+bool NamesOneOf(const std::filesystem::path& path, std::span<const platform::FileIdentity> files);
 
 }  // namespace lexorin

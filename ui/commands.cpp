@@ -82,21 +82,21 @@ void CMainDlg::OnExportCsv() {
     WriteGlossaryFile(choice.strPath, BuildGlossaryExport(m_engine, bAllEntries, nFormat));
 }
 
-std::optional<platform::FileIdentity> CMainDlg::SourceIdentity() const {
-  if (m_strSourcePath.isEmpty()) return std::nullopt;
-  return platform::FileIdentity::Of(ToFsPath(m_strSourcePath));
+std::vector<platform::FileIdentity> CMainDlg::SourceIdentity() const {
+  if (m_strSourcePath.isEmpty()) return {};
+  const std::optional<platform::FileIdentity> source = platform::FileIdentity::Of(ToFsPath(m_strSourcePath));
+  if (!source) return {};
+  return {*source};
 }
 
 void CMainDlg::WriteExportFile(const QString& strPath, const std::u16string& strText) {
   // Never onto the file the text was loaded from.
-  const std::optional<platform::FileIdentity> source = SourceIdentity();
   ReportExportResult(strPath, lexorin::WriteExportFile(ToFsPath(strPath), strText, ExportEncoding::kUtf16Le,
-                                                        source ? &*source : nullptr));
+                                                        SourceIdentity()));
 }
 
 void CMainDlg::WriteGlossaryFile(const QString& strPath, const std::string& bytes) {
-  const std::optional<platform::FileIdentity> source = SourceIdentity();
-  ReportExportResult(strPath, WriteBytesFile(ToFsPath(strPath), bytes, source ? &*source : nullptr));
+  ReportExportResult(strPath, WriteBytesFile(ToFsPath(strPath), bytes, SourceIdentity()));
 }
 
 void CMainDlg::ReportExportResult(const QString& strPath, const WriteResult& result) {

@@ -133,8 +133,9 @@ class CMainDlg : public QDialog {
   int FirstSelectedRow() const;
   void ShowContextText(int nRow);
   QString SuggestedExportPath() const;
-  // The file the engine's text was loaded from, never an export's target.
-  std::optional<platform::FileIdentity> SourceIdentity() const;
+  // The file the engine's text was loaded from (none or one), never an
+  // export's target.
+  std::vector<platform::FileIdentity> SourceIdentity() const;
   // "can't write file." (and why) when an export failed.
   void ReportExportResult(const QString& strPath, const WriteResult& result);
   IUserPrompts& Prompts();

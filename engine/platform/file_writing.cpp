@@ -1,5 +1,6 @@
 #include "file_writing.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -174,10 +175,22 @@ std::optional<FileIdentity> FileIdentity::Of(const std::filesystem::path& path) 
   return FileIdentity(info.st_dev, info.st_ino);
 }
 
-std::optional<FileIdentity> FileIdentity::OfStandardInput() {
+namespace {
+
+std::optional<FileIdentity> OfDescriptor(int fd) {
   struct stat info {};
-  if (::fstat(STDIN_FILENO, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   return FileIdentity(info.st_dev, info.st_ino);
+}
+
+}  // namespace
+
+std::optional<FileIdentity> FileIdentity::OfStandardInput() { return OfDescriptor(STDIN_FILENO); }
+
+std::optional<FileIdentity> FileIdentity::OfStandardOutput() { return OfDescriptor(STDOUT_FILENO); }
+
+bool FileIdentity::operator<(const FileIdentity& other) const noexcept {
+  return m_nDevice != other.m_nDevice ? m_nDevice < other.m_nDevice : m_nInode < other.m_nInode;
 }
 
 OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
@@ -195,7 +208,7 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   return *this;
 }
 
-bool OutputFile::Open(const std::filesystem::path& path, const FileIdentity* pSource, WriteFailure* pFailure) {
+bool OutputFile::Open(const std::filesystem::path& path, std::span<const FileIdentity> sources, WriteFailure* pFailure) {
   Discard();
   *pFailure = WriteFailure();
   if (path.empty()) return Fail(pFailure, WriteFailure::kOpen, ENOENT);
@@ -227,7 +240,7 @@ bool OutputFile::Open(const std::filesystem::path& path, const FileIdentity* pSo
       ::close(fd);
       return Fail(pFailure, WriteFailure::kOpen, nErrno);
     }
-    if (pSource && IsFile(old, *pSource)) {
+    if (std::find(sources.begin(), sources.end(), FileIdentity(old.st_dev, old.st_ino)) != sources.end()) {
       ::close(fd);
       return Fail(pFailure, WriteFailure::kOntoSource, 0);
     }
@@ -406,6 +419,10 @@ std::optional<FileIdentity> FileIdentity::Of(const std::filesystem::path& path) 
 
 std::optional<FileIdentity> FileIdentity::OfStandardInput() { return std::nullopt; }
 
+std::optional<FileIdentity> FileIdentity::OfStandardOutput() { return std::nullopt; }
+
+bool FileIdentity::operator<(const FileIdentity& other) const noexcept { return m_path < other.m_path; }
+
 bool FileIdentity::IsNamedBy(const std::filesystem::path& path) const {
   std::error_code ec;
   return std::filesystem::equivalent(m_path, path, ec) && !ec;
@@ -424,12 +441,13 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   return *this;
 }
 
-bool OutputFile::Open(const std::filesystem::path& path, const FileIdentity* pSource, WriteFailure* pFailure) {
+bool OutputFile::Open(const std::filesystem::path& path, std::span<const FileIdentity> sources, WriteFailure* pFailure) {
   Discard();
   *pFailure = WriteFailure();
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
-  if (pSource && pSource->IsNamedBy(path)) return Fail(pFailure, WriteFailure::kOntoSource, 0);
+  for (const FileIdentity& source : sources)
+    if (source.IsNamedBy(path)) return Fail(pFailure, WriteFailure::kOntoSource, 0);
   if (std::filesystem::is_directory(status)) return Fail(pFailure, WriteFailure::kOpen, EISDIR);
   const bool bExists = std::filesystem::exists(status);
   if (bExists && !std::filesystem::is_regular_file(status)) {  // written in place

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace lexorin::platform {
@@ -33,7 +34,11 @@ class FileIdentity {
   static std::optional<FileIdentity> Of(const std::filesystem::path& path);
   // The regular file standard input reads from, or nullopt.
   static std::optional<FileIdentity> OfStandardInput();
+  // The regular file standard output writes to, or nullopt.
+  static std::optional<FileIdentity> OfStandardOutput();
   bool operator==(const FileIdentity&) const = default;
+  // Any fixed order, to find a file named twice among many.
+  bool operator<(const FileIdentity& other) const noexcept;
 
 #if LEXORIN_PORTABLE
   explicit FileIdentity(std::filesystem::path path) : m_path(std::move(path)) {}
@@ -79,9 +84,10 @@ class OutputFile {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  // Opens path as the header describes. With pSource, refuses (kOntoSource)
-  // when path names that file, before anything is made or written.
-  bool Open(const std::filesystem::path& path, const FileIdentity* pSource, WriteFailure* pFailure);
+  // Opens path as the header describes. Refuses (kOntoSource) a path that
+  // names one of sources, the files the output is made from, before
+  // anything is made or written.
+  bool Open(const std::filesystem::path& path, std::span<const FileIdentity> sources, WriteFailure* pFailure);
   // This process's standard output, written in place and not closed.
   static OutputFile StandardOutput();
 

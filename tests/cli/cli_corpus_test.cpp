@@ -139,6 +139,10 @@ TEST_F(CliCorpus, KnownTermsAreHiddenOrMarked) {
   EXPECT_EQ(r.out, "サーバー\tカタカナ\t4\t1\t1\nデータベース\tカタカナ\t6\t1\t1\n");
   r = RunCli("analyze --known " + Path("known.tsv") + " --known-mark " + Path("docs/b.txt"));
   EXPECT_EQ(r.out, "テスト\tカタカナ\t3\t1\t1\nサーバー\tカタカナ\t4\t1\t0\n");
+  // From standard input, never from a file named "-".
+  const std::string known = "テスト\n";
+  r = RunCli("analyze --known - " + Path("docs"), &known);
+  EXPECT_EQ(r.out, "サーバー\tカタカナ\t4\t1\t1\nデータベース\tカタカナ\t6\t1\t1\n") << r.err;
 }
 
 // Blanks at a term's ends: one analysis keeps them; several inputs and the

@@ -230,7 +230,10 @@ TEST(CliUsage, HelpVersionAndUsageErrors) {
                            // The glossary commands and options where they do not apply.
                            "count a", "merge -o x", "count --filter x -o o a", "merge --mode keyword -o o a",
                            "analyze --known-mark a", "analyze --sort keyness a", "export --reference r -o o a",
-                           "kwic --keep-blanks T a", "analyze - -"}) {
+                           "kwic --keep-blanks T a",
+                           // Standard input once, whatever reads it (no input given stands for it).
+                           "analyze - -", "analyze --reference - -", "analyze --reference - a --known -",
+                           "analyze --reference -", "analyze --known - a --reference - --reference r"}) {
     const CliResult r = RunCli(args);
     EXPECT_TRUE(r.out.empty()) << args;
     ExpectUsageError(r, args);

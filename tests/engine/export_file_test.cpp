@@ -304,24 +304,29 @@ TEST_F(WriteExportFileTest, FailurePartWayKeepsTheExistingFile) {
   EXPECT_EQ(Names(), std::vector<std::string>{"out.csv"});
 }
 
-// The file the text was read from is never the target, under any of its
-// names; it is refused before anything is made.
+// A file the text was read from (here the second of two) is never the
+// target, under any of its names; it is refused before anything is made.
 TEST_F(WriteExportFileTest, TheInputFileIsRefusedUnderEveryName) {
   const fs::path input = dir / "in.txt";
   WriteBytes(input, "the input");
+  WriteBytes(dir / "other.txt", "another input");
   fs::create_symlink("in.txt", dir / "link.txt");
   fs::create_hard_link(input, dir / "hard.txt");
   const std::optional<FileIdentity> source = FileIdentity::Of(input);
-  ASSERT_TRUE(source);
+  const std::optional<FileIdentity> other = FileIdentity::Of(dir / "other.txt");
+  ASSERT_TRUE(source && other);
+  const std::vector<FileIdentity> sources{*other, *source};
   for (const char* name : {"in.txt", "link.txt", "hard.txt"}) {
-    const WriteResult r = WriteExportFile(dir / name, u"export", ExportEncoding::kUtf16Le, &*source);
+    EXPECT_TRUE(NamesOneOf(dir / name, sources)) << name;
+    const WriteResult r = WriteExportFile(dir / name, u"export", ExportEncoding::kUtf16Le, sources);
     EXPECT_EQ(r.nStatus, WriteResult::kOntoSource) << name;
     EXPECT_EQ(r.strError, (dir / name).string() + ": is the input file, which stays as it was; write the export to "
                                                   "another file");
   }
   EXPECT_EQ(ReadBytes(input), "the input");
-  EXPECT_EQ(Names(), (std::vector<std::string>{"hard.txt", "in.txt", "link.txt"}));
-  EXPECT_TRUE(WriteExportFile(dir / "out.csv", u"export", ExportEncoding::kUtf16Le, &*source));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"hard.txt", "in.txt", "link.txt", "other.txt"}));
+  EXPECT_FALSE(NamesOneOf(dir / "out.csv", sources));
+  EXPECT_TRUE(WriteExportFile(dir / "out.csv", u"export", ExportEncoding::kUtf16Le, sources));
   EXPECT_FALSE(FileIdentity::Of(dir / "missing"));
   EXPECT_FALSE(FileIdentity::Of(dir));  // only regular files have one
 }
@@ -353,7 +358,7 @@ TEST_F(WriteExportFileTest, NewFileHasTheOldOnesOwnerAndModeFromTheStart) {
   {
     OutputFile file;
     WriteFailure failure;
-    ASSERT_TRUE(file.Open(out, nullptr, &failure)) << failure.nErrno;
+    ASSERT_TRUE(file.Open(out, {}, &failure)) << failure.nErrno;
     const fs::path temp = NewFileBeside(out);
     ASSERT_FALSE(temp.empty());
     const struct stat info = LinkInfo(temp);
@@ -413,7 +418,7 @@ TEST_F(WriteExportFileTest, TargetChangedMeanwhileIsLeftAlone) {
     if (bExisting) WriteBytes(out, "old");
     OutputFile file;
     WriteFailure failure;
-    ASSERT_TRUE(file.Open(out, nullptr, &failure));
+    ASSERT_TRUE(file.Open(out, {}, &failure));
     ASSERT_TRUE(file.Write("new", 3, &failure));
     WriteBytes(dir / "theirs", "another program's");
     fs::rename(dir / "theirs", out);
@@ -462,7 +467,7 @@ TEST_F(WriteExportFileTest, SignalDuringAnExportRemovesTheNewFile) {
       OutputFile file;
       WriteFailure failure;
       const std::string block(1 << 20, 'x');
-      if (!file.Open(out, nullptr, &failure) || !file.Write(block.data(), block.size(), &failure)) std::_Exit(3);
+      if (!file.Open(out, {}, &failure) || !file.Write(block.data(), block.size(), &failure)) std::_Exit(3);
       if (::write(fds[1], "w", 1) != 1) std::_Exit(4);  // part of it written
       for (;;) ::pause();
     }
