@@ -105,3 +105,19 @@ def test_kwic_of_a_term_not_shown():
     assert str(caught.value) == cli_error("kwic", "テス", "/dev/null").replace(
         "--filter, --match, the bounds and the --keep options", "filter, match, the bounds and the keep settings")
     assert isinstance(caught.value, LookupError)
+
+
+def test_stubs_describe_the_module():
+    import ast
+    from conftest import SOURCE
+    tree = ast.parse((SOURCE / "python" / "lexorin" / "__init__.pyi").read_text(encoding="utf-8"))
+    stubs = {node.name: node for node in tree.body if isinstance(node, (ast.FunctionDef, ast.ClassDef))}
+    assert set(lexorin.__all__) <= set(stubs)
+    for name, node in stubs.items():
+        if name in lexorin.__all__ and isinstance(node, ast.ClassDef):
+            members = {item.name for item in node.body if isinstance(item, ast.FunctionDef)}
+            assert members <= set(dir(getattr(lexorin, name))), name
+    # The functions' keyword names as the module takes them.
+    for name in ("analyze", "kwic", "read_text", "merge"):
+        stub_args = [a.arg for a in stubs[name].args.args]
+        assert all(f"{arg}:" in getattr(lexorin, name).__doc__.splitlines()[0] for arg in stub_args), name
