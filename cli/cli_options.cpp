@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace lexorin::cli {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <utility>
 
-#include "messages.h"
-#include "utf8_text.h"
+#include "io/messages.h"
+#include "text/utf8_text.h"
 
 namespace lexorin::cli {
 namespace {

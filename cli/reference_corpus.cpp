@@ -2,10 +2,8 @@
 
 #include <vector>
 
-#include <unistd.h>
-
 #include "count_commands.h"
-#include "count_file.h"
+#include "glossary/count_file.h"
 #include "input_files.h"
 
 namespace lexorin::cli {
@@ -41,7 +39,7 @@ bool ReadReference(const CliOptions& opts, bool bFoldBlanks, TermCounts* pCounts
   }
   if (!lstTexts.empty()) {
     const InputFiles inputs = ExpandInputs(lstTexts, opts.bRecurse);
-    CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && ::isatty(STDERR_FILENO) == 1);
+    CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && StandardErrorIsTerminal());
     for (const std::string& strProblem : inputs.lstProblems) progress.Message(strProblem);
     *pnSkipped += inputs.lstProblems.size();
     const TermCounts counts =

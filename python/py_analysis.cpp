@@ -7,12 +7,12 @@
 
 #include <pybind11/stl.h>
 
-#include "char_class.h"
+#include "analysis/char_class.h"
 #include "py_errors.h"
 #include "py_module.h"
 #include "py_settings.h"
 #include "py_text.h"
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 
 namespace lexorin::python {
 namespace {

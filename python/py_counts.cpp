@@ -5,13 +5,13 @@
 
 #include <pybind11/stl/filesystem.h>
 
-#include "count_file.h"
-#include "export_file.h"
+#include "glossary/count_file.h"
+#include "io/export_file.h"
 #include "py_errors.h"
 #include "py_module.h"
 #include "py_text.h"
-#include "term_counts.h"
-#include "text_decoding.h"
+#include "glossary/term_counts.h"
+#include "text/text_decoding.h"
 
 namespace lexorin::python {
 namespace {

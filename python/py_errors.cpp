@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "messages.h"
+#include "io/messages.h"
 #include "py_module.h"
 
 namespace lexorin::python {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "text_decoding.h"
+#include "text/text_decoding.h"
 
 namespace lexorin::python {
 

@@ -7,7 +7,7 @@
 #include "py_errors.h"
 #include "py_module.h"
 #include "py_text.h"
-#include "text_decoding.h"
+#include "text/text_decoding.h"
 
 namespace lexorin::python {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "py_errors.h"
 #include "py_text.h"
-#include "term_sort.h"
+#include "analysis/term_sort.h"
 
 namespace lexorin::python {
 namespace {

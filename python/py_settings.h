@@ -5,7 +5,7 @@
 #include <string>
 
 #include "py_module.h"
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 
 namespace lexorin::python {
 

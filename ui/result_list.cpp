@@ -12,7 +12,7 @@
 
 #include "main_dlg.h"
 #include "qt_text.h"
-#include "term_sort.h"
+#include "analysis/term_sort.h"
 
 namespace lexorin::ui {
 
@@ -35,6 +35,8 @@ void CMainDlg::SortByColumn(TermView& view, int nColumn) {
 }
 
 void CMainDlg::ShowSortOrder(int nColumn, bool bReverse) {
+  m_nSortedColumn = nColumn;
+  m_bSortedReverse = bReverse;
   // Every column's base order is ascending by its own key.
   m_ctlResultList->horizontalHeader()->setSortIndicator(nColumn, bReverse ? Qt::DescendingOrder : Qt::AscendingOrder);
 }

@@ -1,4 +1,4 @@
-#include "file_writing.h"
+#include "platform/file_writing.h"
 
 #include <algorithm>
 #include <atomic>

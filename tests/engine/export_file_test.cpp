@@ -24,7 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "export_file.h"
+#include "io/export_file.h"
 #include "../utf16le_bytes.h"
 
 namespace lexorin {

@@ -1,4 +1,5 @@
 // The commands: dropping files, exporting and copying.
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -23,9 +25,9 @@
 #include "dialog_fixture.h"
 #include "drop_highlight.h"
 #include "export_formats.h"
-#include "known_terms.h"
+#include "glossary/known_terms.h"
 #include "main_app.h"
-#include "messages.h"
+#include "io/messages.h"
 #include "qt_text.h"
 
 using namespace lexorin::ui;
@@ -102,6 +104,8 @@ class CommandsTest : public QObject {
   void exportWritesEngineText();
   void exportFormatFollowsType_data();
   void exportFormatFollowsType();
+  void glossaryExportEqualsTool_data();
+  void glossaryExportEqualsTool();
   void exportCancelWritesNothing();
   void exportFailureKeepsExistingFile_data();
   void exportFailureKeepsExistingFile();
@@ -298,6 +302,83 @@ void CommandsTest::exportFormatFollowsType() {
   QCOMPARE(terms.size(), size_t(lstShown.size() + (type == 1 ? 1 : 0)));  // and the CSV's header row
   for (const QString& strTerm : lstShown) QVERIFY2(terms.Contains(ToU16(strTerm)), qPrintable(strTerm));
   QVERIFY(!terms.Contains(u"ABCD"));
+}
+
+// The window's CSV and TBX export and lexorin-cli analyze --format csv|tbx
+// on the same text with the same settings: the same bytes. The text has
+// terms that differ only by blanks at their ends, particle endings and
+// short terms, where folding before or after filtering would differ.
+void CommandsTest::glossaryExportEqualsTool_data() {
+  QTest::addColumn<int>("type");           // the save dialog's file type: 1 CSV, 2 TBX
+  QTest::addColumn<int>("keyPhrase");      // the priority list's item data
+  QTest::addColumn<int>("match");          // the match list's index
+  QTest::addColumn<QString>("filter");
+  QTest::addColumn<int>("lengthMode");     // the length list's index: none, min, max
+  QTest::addColumn<QString>("length");
+  QTest::addColumn<bool>("rules");         // both exclusion rules on
+  QTest::addColumn<int>("sortClick");      // a column clicked after the analysis, or -1
+  QTest::addColumn<int>("allEntries");     // the output option's index
+  QTest::addColumn<QString>("toolArgs");
+  QTest::newRow("CSV, the settings after an analysis")
+      << 1 << 1 << 0 << "" << 1 << "3" << true << -1 << 0 << "--format csv";
+  QTest::newRow("TBX, the settings after an analysis")
+      << 2 << 1 << 0 << "" << 1 << "3" << true << -1 << 0 << "--format tbx";
+  QTest::newRow("CSV, keyword mode, any length, no rules, by frequency")
+      << 1 << 0 << 0 << "" << 0 << "" << false << int(COL_FREQ) << 0
+      << "--format csv --mode keyword --any-length --keep-alnum --keep-hiragana --sort freq";
+  QTest::newRow("TBX, suffix match, at most 4, by term (a first click: reversed)")
+      << 2 << 1 << 3 << "管理" << 2 << "4" << true << int(COL_TERM) << 0
+      << "--format tbx --match suffix --filter 管理 --max-length 4 --sort term --reverse";
+  QTest::newRow("CSV, every filtered row with the rules off")
+      << 1 << 1 << 0 << "" << 1 << "2" << false << -1 << 1
+      << "--format csv --min-length 2 --keep-alnum --keep-hiragana";
+}
+
+void CommandsTest::glossaryExportEqualsTool() {
+  QFETCH(int, type);
+  QFETCH(int, keyPhrase);
+  QFETCH(int, match);
+  QFETCH(QString, filter);
+  QFETCH(int, lengthMode);
+  QFETCH(QString, length);
+  QFETCH(bool, rules);
+  QFETCH(int, sortClick);
+  QFETCH(int, allEntries);
+  QFETCH(QString, toolArgs);
+  const QString strText = kWithAlnum +
+                          QStringLiteral("設定値が大きい。パッケージ\t管理のパッケージ 管理。パッケージ　管理、"
+                                         "値が小さい。|検索|の検索。");
+  const QString strInput = m_dir.filePath(QStringLiteral("same-text.txt"));
+  QVERIFY(WriteFile(strInput, strText.toUtf8()));
+
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  dlg->m_ctlPriorityMode->setCurrentIndex(dlg->m_ctlPriorityMode->findData(keyPhrase));
+  Analyze(*dlg, strText);
+  dlg->m_ctlMatchMode->setCurrentIndex(match);
+  dlg->m_ctlFilterText->setText(filter);
+  dlg->m_ctlLengthMode->setCurrentIndex(lengthMode);
+  dlg->m_ctlLengthValue->setText(length);
+  dlg->m_ctlExcludeAlnum->setChecked(rules);
+  dlg->m_ctlExcludeNonNoun->setChecked(rules);
+  // The list in length order again, as after the analysis, then the click.
+  dlg->RefreshList(true);
+  if (sortClick >= 0) dlg->OnColumnClickResultList(sortClick);
+  dlg->m_ctlOutputOption->setCurrentIndex(allEntries);
+  const QString strPath = m_dir.filePath(QStringLiteral("same-%1").arg(type));
+  dlg.prompts.m_strSavePath = strPath;
+  dlg.prompts.m_nSaveFilter = type;
+  dlg->OnExportCsv();
+  const QByteArray exported = ReadFile(strPath);
+
+  QProcess tool;
+  tool.start(QStringLiteral(LEXORIN_CLI_PATH),
+             QStringList{QStringLiteral("analyze")} + toolArgs.split(u' ') + QStringList{strInput});
+  QVERIFY(tool.waitForFinished(60000));
+  QCOMPARE(tool.exitCode(), 0);
+  const QByteArray printed = tool.readAllStandardOutput();
+  QVERIFY(printed.size() > 200);  // a header and some terms, not an empty list
+  QCOMPARE(exported, printed);
 }
 
 void CommandsTest::exportCancelWritesNothing() {
