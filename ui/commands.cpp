@@ -126,4 +126,10 @@ void CMainDlg::OnCopyResults() {
   QApplication::clipboard()->setText(ToQString(BuildCopyText()));
 }
 
+void CMainDlg::OnCopyAllResults() {
+  // The rows the list shows, in its order: what "オプションを有効にする"
+  // exports.
+  QApplication::clipboard()->setText(ToQString(m_engine.BuildExportText(false)));
+}
+
 }  // namespace lexorin::ui

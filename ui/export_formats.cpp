@@ -33,7 +33,12 @@ std::string BuildGlossaryExport(const CTermEngine& engine, const ExportView& vie
   settings.bReverse = view.bReverse;
   settings.bExclude = !view.bAllEntries;
   const TermTable table = BuildTermTable(corpus, settings);
-  return nFormat == ExportFormat::kTbx ? FormatTbx(table) : FormatCsv(table);
+  switch (nFormat) {
+    case ExportFormat::kTbx: return FormatTbx(table);
+    // The mark spreadsheet programs look for to read the file as UTF-8.
+    case ExportFormat::kCsvBom: return "\xEF\xBB\xBF" + FormatCsv(table);
+    default: return FormatCsv(table);
+  }
 }
 
 }  // namespace lexorin::ui

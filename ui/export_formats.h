@@ -1,6 +1,7 @@
 // The file types the export's save dialog offers: the tab-separated UTF-16LE
 // export (the default, written as it always was) and two formats that
-// terminology tools read, CSV in UTF-8 and a TBX termbase.
+// terminology tools read, CSV in UTF-8 and a TBX termbase; the CSV also with
+// the mark EF BB BF, by which spreadsheet programs know UTF-8.
 #pragma once
 
 #include <QString>
@@ -12,7 +13,7 @@
 
 namespace lexorin::ui {
 
-enum class ExportFormat { kTsv, kCsv, kTbx };
+enum class ExportFormat { kTsv, kCsv, kCsvBom, kTbx };
 
 struct ExportType {
   const char16_t* pszDescription;  // as the save dialog lists it
@@ -25,6 +26,7 @@ struct ExportType {
 inline constexpr ExportType kExportTypes[] = {
     {u"タブ区切りテキスト (*.csv)", u"*.csv", u"csv", ExportFormat::kTsv},
     {u"CSV (UTF-8) (*.csv)", u"*.csv", u"csv", ExportFormat::kCsv},
+    {u"CSV (UTF-8, BOM 付き) (*.csv)", u"*.csv", u"csv", ExportFormat::kCsvBom},
     {u"TBX (*.tbx)", u"*.tbx", u"tbx", ExportFormat::kTbx},
     {u"All Files (*.*)", u"*.*", u"csv", ExportFormat::kTsv},
 };

@@ -142,6 +142,7 @@ bool CMainDlg::OnInitDialog() {
       this, [this](const QStringList& lst) { OnDropFiles(lst); },
       [pDropHighlight](bool bOver) { pDropHighlight->Show(bOver); }));
   InstallOpenCommand();
+  InstallListMenus();
 
   const DialogUnits du(font());
   QHeaderView* pHeader = m_ctlResultList->horizontalHeader();

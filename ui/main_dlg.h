@@ -76,6 +76,9 @@ class CMainDlg : public QDialog {
   void WriteGlossaryFile(const QString& strPath, const std::string& bytes);
   std::u16string BuildCopyText() const;
   void OnCopyResults();
+  // The rows' context menu: every row of the list, one line each as the
+  // copy command writes them.
+  void OnCopyAllResults();
 
   // ---- Opening text files (text_file_commands.cpp) ----------------------
   // Ctrl+O and the text pane's context menu: asks for a file and its
@@ -147,6 +150,8 @@ class CMainDlg : public QDialog {
   void ReportExportResult(const QString& strPath, const WriteResult& result);
   IUserPrompts& Prompts();
   void InstallOpenCommand();
+  // The context menus of the list's header and rows (result_list.cpp).
+  void InstallListMenus();
   // Notes the file the engine's text came from, and names it and its
   // encoding in the title; an empty path for text from the pane, or none.
   void ShowLoadedFile(const QString& strPath, const QString& strEncoding);

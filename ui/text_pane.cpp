@@ -15,7 +15,11 @@ namespace lexorin::ui {
 
 TextPane::TextPane(QWidget* pParent) : QTextEdit(pParent) {
   setAcceptRichText(false);
-  setLineWrapMode(QTextEdit::NoWrap);  // it scrolls sideways instead
+  // It scrolls sideways instead of wrapping, whatever the alignment: a
+  // centred text is laid out at the pane's width, where the document's own
+  // wrap mode would decide.
+  setLineWrapMode(QTextEdit::NoWrap);
+  setWordWrapMode(QTextOption::NoWrap);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   // Tab and Shift+Tab walk the dialog's controls, as in any dialog; no TAB

@@ -240,7 +240,8 @@ void CommandsTest::exportWritesEngineText() {
   QCOMPARE(dlg.prompts.m_lastRequest.strDefaultSuffix, QStringLiteral("csv"));
   QCOMPARE(dlg.prompts.m_lastRequest.strInitialName, QStringLiteral("*.csv"));
   QCOMPARE(dlg.prompts.m_lastRequest.lstNameFilters,
-           (QStringList{"タブ区切りテキスト (*.csv)", "CSV (UTF-8) (*.csv)", "TBX (*.tbx)", "All Files (*)"}));
+           (QStringList{"タブ区切りテキスト (*.csv)", "CSV (UTF-8) (*.csv)", "CSV (UTF-8, BOM 付き) (*.csv)", "TBX (*.tbx)",
+                        "All Files (*)"}));
   QCOMPARE(dlg.prompts.m_lstMessages.size(), size_t(0));
   const QByteArray bytes = ReadFile(strPath);
   QCOMPARE(bytes, Utf16LeWithMark(ToQString(dlg->m_engine.BuildExportText(allEntries))));
@@ -269,8 +270,9 @@ void CommandsTest::exportFormatFollowsType_data() {
   QTest::addColumn<QByteArray>("start");
   QTest::newRow("タブ区切りテキスト") << 0 << QByteArray("\xFF\xFE");
   QTest::newRow("CSV (UTF-8)") << 1 << QByteArray("term,kind,length,freq,context\r\n");
-  QTest::newRow("TBX") << 2 << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-  QTest::newRow("All Files") << 3 << QByteArray("\xFF\xFE");
+  QTest::newRow("CSV (UTF-8, BOM 付き)") << 2 << QByteArray("\xEF\xBB\xBFterm,kind,length,freq,context\r\n");
+  QTest::newRow("TBX") << 3 << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+  QTest::newRow("All Files") << 4 << QByteArray("\xFF\xFE");
 }
 
 void CommandsTest::exportFormatFollowsType() {
@@ -283,23 +285,32 @@ void CommandsTest::exportFormatFollowsType() {
   dlg.prompts.m_strSavePath = strPath;
   dlg.prompts.m_nSaveFilter = type;
   dlg->OnExportCsv();
-  QCOMPARE(dlg.prompts.m_lastRequest.lstSuffixes, (QStringList{"csv", "csv", "tbx", "csv"}));
+  QCOMPARE(dlg.prompts.m_lastRequest.lstSuffixes, (QStringList{"csv", "csv", "csv", "tbx", "csv"}));
   const QByteArray bytes = ReadFile(strPath);
   QVERIFY2(bytes.startsWith(start), bytes.left(80).constData());
   if (ExportFormatAt(type) == ExportFormat::kTsv) {
-    // The Part's export, byte for byte.
+    // The tab-separated export, byte for byte.
     QCOMPARE(bytes, Utf16LeWithMark(ToQString(dlg->m_engine.BuildExportText(false))));
+    return;
+  }
+  const ExportFormat nFormat = ExportFormatAt(type);
+  if (nFormat == ExportFormat::kCsvBom) {
+    // The CSV's bytes after the mark.
+    const std::string csv = BuildGlossaryExport(dlg->m_engine, ExportView{dlg->CurrentMatchMode(), dlg->m_nSortedColumn, dlg->m_bSortedReverse, false},
+                                                ExportFormat::kCsv);
+    QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF") + QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
     return;
   }
   // Read back: exactly the list's terms (ABCD, which the rules hide, is not among them).
   lexorin::CKnownTerms terms;
   std::string strError;
   QVERIFY2(lexorin::ParseKnownTerms(ToU16(QString::fromUtf8(bytes)),
-                                    type == 2 ? lexorin::KnownTermsFormat::kTbx : lexorin::KnownTermsFormat::kCsv,
-                           &terms, &strError),
+                                    nFormat == ExportFormat::kTbx ? lexorin::KnownTermsFormat::kTbx
+                                                                  : lexorin::KnownTermsFormat::kCsv,
+                                    &terms, &strError),
            strError.c_str());
   const QStringList lstShown = Column(*dlg, COL_TERM);
-  QCOMPARE(terms.size(), size_t(lstShown.size() + (type == 1 ? 1 : 0)));  // and the CSV's header row
+  QCOMPARE(terms.size(), size_t(lstShown.size() + (nFormat == ExportFormat::kCsv ? 1 : 0)));  // and the CSV's header row
   for (const QString& strTerm : lstShown) QVERIFY2(terms.Contains(ToU16(strTerm)), qPrintable(strTerm));
   QVERIFY(!terms.Contains(u"ABCD"));
 }
@@ -559,8 +570,9 @@ void CommandsTest::saveDialog_data() {
   QTest::newRow("overwrite confirmed") << "" << "old" << true << true << "old.csv" << -1;
   QTest::newRow("overwrite declined") << "" << "old" << true << false << "" << -1;
   QTest::newRow("CSV picked, .csv added") << "" << "terms" << false << false << "terms.csv" << 1;
-  QTest::newRow("TBX picked, .tbx added") << "" << "terms" << false << false << "terms.tbx" << 2;
-  QTest::newRow("TBX picked, an extension typed stays") << "" << "terms.xml" << false << false << "terms.xml" << 2;
+  QTest::newRow("CSV with mark picked, .csv added") << "" << "terms" << false << false << "terms.csv" << 2;
+  QTest::newRow("TBX picked, .tbx added") << "" << "terms" << false << false << "terms.tbx" << 3;
+  QTest::newRow("TBX picked, an extension typed stays") << "" << "terms.xml" << false << false << "terms.xml" << 3;
 }
 
 void CommandsTest::saveDialog() {
