@@ -13,10 +13,6 @@
 
 namespace lexorin::cli {
 
-// Reads a count file (UTF-8). false with a one-line message naming it when
-// it cannot be read or is malformed.
-bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError);
-
 // The counts of files analysed as a corpus in the given mode and blank
 // folding. Unreadable files are named through progress and counted in
 // *pnSkipped.

@@ -17,9 +17,4 @@ namespace lexorin::cli {
 bool LoadInput(const std::string& strName, const TextReadOptions& options, CTermEngine& engine, std::string* pError,
                std::string* pNotice);
 
-// The one-line message for an input that could not be read (report's
-// status is not kOk), naming it.
-std::string ReadFailureMessage(const std::string& strName, const TextReadOptions& options,
-                               const TextReadReport& report);
-
 }  // namespace lexorin::cli

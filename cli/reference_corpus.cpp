@@ -2,8 +2,8 @@
 
 #include <vector>
 
-
 #include "count_commands.h"
+#include "glossary/count_file.h"
 #include "input_files.h"
 
 namespace lexorin::cli {
