@@ -13,6 +13,7 @@
 #include "glossary/glossary_table.h"
 #include "glossary/known_terms.h"
 #include "message_line.h"
+#include "io/messages.h"
 #include "reference_option.h"
 #include "result_view.h"
 #include "standard_output.h"

@@ -61,7 +61,18 @@ PACKAGING=(
   desktop-file-utils
 )
 
-ALL_GROUPS=(cli window tests sanitizers packaging)
+# python: the Python module and its tests: pybind11 and the headers of the
+# system's python3, pytest, Dask's distributed scheduler for the scale-out
+# example, pandas for tables of terms.
+PYTHON=(
+  pybind11-dev
+  python3-dev
+  python3-pytest
+  python3-distributed
+  python3-pandas
+)
+
+ALL_GROUPS=(cli window tests sanitizers packaging python)
 PACKAGES=()
 WHY=()
 if [ "${1:-}" = "--only" ]; then
@@ -78,6 +89,7 @@ else
       tests) PACKAGES+=("${TESTS[@]}"); WHY+=("to run the tests") ;;
       sanitizers) PACKAGES+=("${SANITIZERS[@]}"); WHY+=("for the sanitizer build and fuzzing") ;;
       packaging) PACKAGES+=("${PACKAGING[@]}"); WHY+=("to build and check the Debian packages") ;;
+      python) PACKAGES+=("${PYTHON[@]}"); WHY+=("for the Python module and its tests") ;;
       *) echo "install-deps.sh: unknown group '$group' (${ALL_GROUPS[*]}, program)" >&2; exit 2 ;;
     esac
   done

@@ -277,9 +277,20 @@ void CMainDlg::OnSize(int cx, int cy) {
 }
 
 QMargins CMainDlg::FrameMargins() const {
-  // Known once the window manager has framed the window; none before.
+  // Known once the window manager has framed the window; none before. While
+  // it is still framing, the frame it reports can be the client's offset in
+  // a frame not yet sized (hundreds of pixels, or less than nothing): a
+  // window placed by those came up larger than the screen and off it. Such a
+  // frame counts as not yet known, and the window waits for the real one.
   const QWindow* pWindow = windowHandle();
-  return pWindow && pWindow->isVisible() ? pWindow->frameMargins() : QMargins();
+  if (!pWindow || !pWindow->isVisible()) return {};
+  const QMargins frame = pWindow->frameMargins();
+  const QScreen* pScreen = screen();
+  const QSize sizeScreen = pScreen ? pScreen->availableGeometry().size() : QSize();
+  const bool bPlausible = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0 &&
+                          (!pScreen || (frame.left() + frame.right() < sizeScreen.width() / 4 &&
+                                        frame.top() + frame.bottom() < sizeScreen.height() / 4));
+  return bPlausible ? frame : QMargins();
 }
 
 QSize CMainDlg::LeastClientSize() const {

@@ -1,4 +1,4 @@
-// Writing and reading count files.
+// Writing, parsing and reading count files.
 #include "glossary/count_file.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "io/messages.h"
 #include "text/utf8_text.h"
 
 namespace lexorin {
@@ -274,6 +275,28 @@ bool ParseCountFile(std::u16string_view strText, TermCounts* pCounts, std::strin
   for (std::size_t i : order) sorted.push_back(std::move(counts.lstTerms[i]));
   counts.lstTerms = std::move(sorted);
   *pCounts = std::move(counts);
+  return true;
+}
+
+bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError, TextReadReport* pReport) {
+  TextReadOptions read;
+  read.nEncoding = TextEncoding::kUtf8;
+  TextReadReport report;
+  const std::u16string strText = ReadTextFile(strPath, read, &report);
+  if (pReport) *pReport = report;
+  if (report.nStatus != TextReadReport::kOk) {
+    *pError = ReadFailureMessage(strPath, read, report);
+    return false;
+  }
+  if (!IsCountFileText(strText)) {
+    *pError = strPath + ": not a count file (it does not begin with \"# lexorin-counts \")";
+    return false;
+  }
+  std::string strWhy;
+  if (!ParseCountFile(strText, pCounts, &strWhy)) {
+    *pError = strPath + ": " + strWhy;
+    return false;
+  }
   return true;
 }
 

@@ -27,6 +27,7 @@
 #include <string_view>
 
 #include "glossary/term_counts.h"
+#include "text/text_decoding.h"
 
 namespace lexorin {
 
@@ -49,5 +50,12 @@ bool IsCountFileText(std::u16string_view strText) noexcept;
 // docs <= files), no term twice, no empty term, and n equal to the sum of
 // the freq column (which a cut-off file fails).
 bool ParseCountFile(std::u16string_view strText, TermCounts* pCounts, std::string* pError);
+
+// Reads the count file at strPath (UTF-8). false with a one-line message
+// naming it when it cannot be read, is no count file or is malformed;
+// *pReport, when given, gets the reading's report (kOk when the file was
+// read and its text is at fault).
+bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError,
+                   TextReadReport* pReport = nullptr);
 
 }  // namespace lexorin

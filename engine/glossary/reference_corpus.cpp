@@ -4,30 +4,8 @@
 
 #include "glossary/count_file.h"
 #include "glossary/input_files.h"
-#include "io/input_text.h"
 
 namespace lexorin {
-
-bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError) {
-  TextReadOptions read;
-  read.nEncoding = TextEncoding::kUtf8;
-  TextReadReport report;
-  const std::u16string strText = ReadTextFile(strPath, read, &report);
-  if (report.nStatus != TextReadReport::kOk) {
-    *pError = ReadFailureMessage(strPath, read, report);
-    return false;
-  }
-  if (!IsCountFileText(strText)) {
-    *pError = strPath + ": not a count file (it does not begin with \"# lexorin-counts \")";
-    return false;
-  }
-  std::string strWhy;
-  if (!ParseCountFile(strText, pCounts, &strWhy)) {
-    *pError = strPath + ": " + strWhy;
-    return false;
-  }
-  return true;
-}
 
 TermCounts CountFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read, bool bKeyPhrase,
                       bool bFoldBlanks, const CorpusProgress& progress, CorpusRun* pRun) {

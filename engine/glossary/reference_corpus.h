@@ -1,5 +1,6 @@
-// Counting a corpus and reading a reference: count files read, files and
-// folders counted, all added up (the reference of keyness, keyness.h).
+// Counting a corpus and reading a reference: count files read
+// (count_file.h), files and folders counted, all added up (the reference of
+// keyness, keyness.h).
 #pragma once
 
 #include <cstddef>
@@ -11,10 +12,6 @@
 #include "text/text_decoding.h"
 
 namespace lexorin {
-
-// Reads a count file (UTF-8). false with a one-line message naming it when
-// it cannot be read or is malformed.
-bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError);
 
 // The counts of files analysed as a corpus in the given mode and blank
 // folding (AnalyzeFiles): *pRun says how many were skipped and whether the

@@ -1,5 +1,5 @@
-// Reading one input (a file, or standard input for "-") into the engine,
-// with the one-line messages the front ends show for it.
+// Reading one input (a file, or standard input for "-") into the engine;
+// the messages for a failure are messages.h's.
 #pragma once
 
 #include <string>
@@ -17,10 +17,5 @@ namespace lexorin {
 // is emptied otherwise.
 bool LoadInput(const std::string& strName, const TextReadOptions& options, CTermEngine& engine, std::string* pError,
                std::string* pNotice);
-
-// The one-line message for an input that could not be read (report's
-// status is not kOk), naming it.
-std::string ReadFailureMessage(const std::string& strName, const TextReadOptions& options,
-                               const TextReadReport& report);
 
 }  // namespace lexorin

@@ -46,4 +46,11 @@ inline std::string ChangedMessage(std::string_view strName, const TextReadReport
   return strText + "; nothing was analysed";
 }
 
+// The one-line message for an input that could not be read (report's
+// status is not kOk), naming it ("standard input" for "-"): why it could
+// not be opened or read, each encoding tried and its first bad byte, the
+// size limit it is over. read_messages.cpp.
+std::string ReadFailureMessage(const std::string& strName, const TextReadOptions& options,
+                               const TextReadReport& report);
+
 }  // namespace lexorin

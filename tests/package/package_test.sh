@@ -24,8 +24,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 (cd "$work" && ls -- *.deb) >"$work/debs"
 version=$(dpkg-parsechangelog -l "$(dirname "$0")/../../packaging/changelog" -S Version)
 arch=$(dpkg --print-architecture)
-diff -u <(printf '%s\n' "lexorin-cli_${version}_$arch.deb" "lexorin_${version}_$arch.deb" | sort) "$work/debs" \
-  || fail "cpack made other packages than lexorin-cli and lexorin"
+# python3-lexorin where the build has the Python module.
+python_deb=
+ls "$build"/python/lexorin/_lexorin*.so >/dev/null 2>&1 && python_deb=python3-lexorin_${version}_$arch.deb
+diff -u <(printf '%s\n' "lexorin-cli_${version}_$arch.deb" "lexorin_${version}_$arch.deb" $python_deb | sort) "$work/debs" \
+  || fail "cpack made other packages than lexorin-cli, lexorin and $python_deb"
 
 # unpack PACKAGE: unpacks it into $work/PACKAGE and lists its files in $work/PACKAGE.files.
 unpack() {
@@ -40,7 +43,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 check_depends() {
   local depends lib path
   depends=$(field Depends)
-  for bin in "$root"/usr/bin/*; do
+  for bin in $(find "$root" -type f \( -path "$root/usr/bin/*" -o -name '*.so' \)); do
     for lib in $(readelf -d "$bin" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
       path=$(ldconfig -p | awk -v lib="$lib" '$1 == lib && /x86-64/ { print $NF; exit }')
       [ -n "$path" ] || fail "$(basename "$bin") links $lib, which is not installed"
@@ -48,7 +51,9 @@ check_depends() {
     done
   done | cut -d: -f1 | sort -u >"$work/linked"
   printf '%s\n' "$@" | sed '/^$/d' >>"$work/linked"
-  sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends" | sort -u >"$work/depends"
+  # Boost.Regex's shlibs name the virtual package of its ICU build
+  # (libboost-regex1.74.0-icu72), which the package holding the library provides.
+  sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends" | sed 's/^\(libboost-regex[0-9.]*\)-icu[0-9]*$/\1/' | sort -u >"$work/depends"
   diff -u <(sort -u "$work/linked") "$work/depends" \
     || fail "$(field Package): Depends ($depends) is not what its programs link plus: $*"
   grep -qE '(^|[ ,|])[a-z0-9.+-]+-dev( |,|$)' <<<"$depends" && fail "Depends names a development package: $depends"
@@ -115,6 +120,31 @@ exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
 [ -x "$root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not in usr/bin"
 [ -f "$root/usr/share/icons/hicolor/48x48/apps/$icon_name.png" ] || fail "no icon $icon_name.png"
+
+# python3-lexorin: the module, which the system's python3 imports from the
+# unpacked folder and which analyses as the built tool does.
+if [ -n "$python_deb" ]; then
+  unpack python3-lexorin
+  dir=usr/lib/python3/dist-packages/lexorin
+  so=$(cd "$root" && ls $dir/_lexorin*.so)
+  diff -u - "$root.files" <<LIST || fail "python3-lexorin holds other files than expected"
+$dir/__init__.py
+$dir/__init__.pyi
+$so
+$dir/py.typed
+usr/share/doc/python3-lexorin/changelog.gz
+usr/share/doc/python3-lexorin/copyright
+LIST
+  python_depends=$(field Depends | grep -oE 'python3 \([^)]*\)' | sed 's/ *(.*//' | sort -u)
+  [ "$python_depends" = python3 ] || fail "python3-lexorin does not depend on python3: $(field Depends)"
+  check_depends python3
+  PYTHONPATH=$root/usr/lib/python3/dist-packages /usr/bin/python3 -c '
+import sys, lexorin
+text, _ = lexorin.read_text(sys.argv[1])
+for t in lexorin.analyze(text):
+    print(t.term, t.kind_name, t.length, t.freq, sep="\t")' "$sample" >"$work/python.tsv" || fail "the packed module failed"
+  cmp -s "$work/built.tsv" "$work/python.tsv" || fail "the packed module gives other terms than the built tool"
+fi
 
 # lintian: no errors or warnings; with Debian's build flags no pedantic or
 # informational tags either. Its notes are shown.
