@@ -18,7 +18,9 @@ bool ReadReference(const CliOptions& opts, bool bFoldBlanks, TermCounts* pCounts
   // The line is drawn only once the reference's text files are known.
   std::optional<CProgressLine> line;
   CorpusProgress progress;
-  progress.begin = [&](std::size_t nFiles, bool bSeveral) { line.emplace(nFiles, bSeveral && StandardErrorIsTerminal()); };
+  progress.begin = [&](const InputFiles& inputs) {
+    line.emplace(inputs.lstFiles.size(), inputs.bSeveral && StandardErrorIsTerminal());
+  };
   progress.fileDone = [&](std::uint64_t nUnits) { line->FileDone(nUnits); };
   progress.message = [&](std::string_view strLine) { line->Message(strLine); };
   ReferenceProblem problem;

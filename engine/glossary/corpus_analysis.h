@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "glossary/corpus_store.h"
+#include "glossary/input_files.h"
 #include "text/text_decoding.h"
 
 namespace lexorin {
@@ -27,9 +28,9 @@ namespace lexorin {
 // at once; any may be empty.
 struct CorpusProgress {
   // Called once, before the others, by the functions that expand their
-  // inputs themselves (ReadReference), when the files are known; bSeveral as
-  // InputFiles has it.
-  std::function<void(std::size_t nFiles, bool bSeveral)> begin;
+  // inputs themselves (ReadReference), with what the expansion found; its
+  // problems are then reported through message.
+  std::function<void(const InputFiles& inputs)> begin;
   // A file is analysed; nUnits: its length in code units.
   std::function<void(std::uint64_t nUnits)> fileDone;
   // A line for the user: a file that could not be read (it is skipped), or a

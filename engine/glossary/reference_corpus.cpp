@@ -49,7 +49,7 @@ bool ReadReference(const ReferenceOptions& options, const CorpusProgress& progre
   }
   if (!lstTexts.empty()) {
     const InputFiles inputs = ExpandInputs(lstTexts, options.bRecurse);
-    if (progress.begin) progress.begin(inputs.lstFiles.size(), inputs.bSeveral);
+    if (progress.begin) progress.begin(inputs);
     if (progress.message)
       for (const std::string& strProblem : inputs.lstProblems) progress.message(strProblem);
     *pnSkipped += inputs.lstProblems.size();

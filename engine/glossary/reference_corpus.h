@@ -44,7 +44,7 @@ struct ReferenceProblem {
 
 // The counts of every path of options, added up. The paths that are not
 // count files are expanded (ExpandInputs) and analysed as one corpus;
-// progress.begin is called with their files. Folders that cannot be listed
+// progress.begin is told what they expand to. Folders that cannot be listed
 // and files that cannot be read are reported through progress.message and
 // counted in *pnSkipped. false with *pProblem filled when the reference
 // cannot be used.

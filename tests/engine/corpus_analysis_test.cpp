@@ -151,7 +151,7 @@ TEST_F(CorpusAnalysisTest, AReferenceTellsItsFilesFirstAndCanBeStopped) {
   std::vector<std::pair<std::size_t, bool>> begins;
   std::size_t nDoneBeforeBegin = 0, nDone = 0;
   CorpusProgress progress;
-  progress.begin = [&](std::size_t nFiles, bool bSeveral) { begins.emplace_back(nFiles, bSeveral); };
+  progress.begin = [&](const InputFiles& inputs) { begins.emplace_back(inputs.lstFiles.size(), inputs.bSeveral); };
   progress.fileDone = [&](std::uint64_t) { (begins.empty() ? nDoneBeforeBegin : nDone) += 1; };
   TermCounts counts;
   std::size_t nSkipped = 0;
