@@ -18,21 +18,26 @@
 namespace lexorin::cli {
 
 bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError) {
-  TextReadOptions read;
-  read.nEncoding = TextEncoding::kUtf8;
+  // In whatever encoding it was saved in since it was written (UTF-8).
+  const TextReadOptions read;
   TextReadReport report;
-  const std::u16string strText = ReadTextFile(strPath, read, &report);
+  std::u16string strText;
+  if (strPath == "-")
+    strText = PeekStandardInput(read, &report);
+  else
+    strText = ReadTextFile(strPath, read, &report);
+  const std::string strName = strPath == "-" ? "standard input" : strPath;
   if (report.nStatus != TextReadReport::kOk) {
     *pError = ReadFailureMessage(strPath, read, report);
     return false;
   }
   if (!IsCountFileText(strText)) {
-    *pError = strPath + ": not a count file (it does not begin with \"# lexorin-counts \")";
+    *pError = strName + ": not a count file (it does not begin with \"# lexorin-counts \")";
     return false;
   }
   std::string strWhy;
   if (!ParseCountFile(strText, pCounts, &strWhy)) {
-    *pError = strPath + ": " + strWhy;
+    *pError = strName + ": " + strWhy;
     return false;
   }
   return true;

@@ -172,6 +172,8 @@ int main(int argc, char** argv) {
   // after the start with huge pages, which the same list decides).
   lexorin::cli::InputFiles inputs;
   if (opts->strCommand == "analyze" || opts->strCommand == "count") inputs = lexorin::cli::ExpandInputs(opts->lstInputs, opts->bRecurse);
+  if (const std::string strLeftOut = lexorin::cli::CountFilesLeftOut(inputs); !strLeftOut.empty())
+    std::cerr << MessageLine(strLeftOut);
   // Analyses of fresh memory: huge pages fault it in in fewer, larger steps.
   // The largest file decides, input or reference.
   std::uintmax_t nLargest = lexorin::cli::LargestFileBytes(inputs.lstFiles);

@@ -1,11 +1,15 @@
 #include "reference_corpus.h"
 
+#include <iostream>
 #include <vector>
 
 #include <unistd.h>
 
 #include "count_commands.h"
+#include "count_file.h"
 #include "input_files.h"
+#include "input_text.h"
+#include "message_line.h"
 
 namespace lexorin::cli {
 
@@ -30,16 +34,24 @@ bool ReadReference(const CliOptions& opts, bool bFoldBlanks, TermCounts* pCounts
   };
   std::vector<std::string> lstTexts;  // the paths that are not count files
   for (const std::string& strPath : opts.lstReference) {
-    if (!IsCountFile(strPath)) {
+    // Standard input is seen before it is known to be a count file.
+    TextReadReport report;
+    const bool bCounts = strPath == "-" ? IsCountFileText(PeekStandardInput(opts.read, &report)) : IsCountFile(strPath);
+    if (!bCounts) {
       lstTexts.push_back(strPath);
       continue;
     }
     TermCounts counts;
-    if (!ReadCountFile(strPath, &counts, pError)) return false;
+    if (!ReadCountFile(strPath, &counts, pError)) {
+      *pError = "--reference " + *pError;
+      return false;
+    }
     if (!add(counts, strPath)) return false;
   }
   if (!lstTexts.empty()) {
     const InputFiles inputs = ExpandInputs(lstTexts, opts.bRecurse);
+    if (const std::string strLeftOut = CountFilesLeftOut(inputs); !strLeftOut.empty())
+      std::cerr << MessageLine("--reference: " + strLeftOut);
     CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && ::isatty(STDERR_FILENO) == 1);
     for (const std::string& strProblem : inputs.lstProblems) progress.Message(strProblem);
     *pnSkipped += inputs.lstProblems.size();

@@ -38,8 +38,18 @@ inline constexpr int kCountFileVersion = 1;
 // The count file of counts, in UTF-8.
 std::string FormatCountFile(const TermCounts& counts);
 
-// Whether a decoded text starts as a count file does (any version).
+// Whether a decoded text starts as a count file does (any version): its
+// first line that is not blank, after an optional mark U+FEFF. (A count
+// file with blank lines before that is still one, which ParseCountFile
+// then refuses, rather than a text to analyse.)
 bool IsCountFileText(std::u16string_view strText) noexcept;
+
+// The same for the first bytes of a file, in every encoding the reading
+// layer reads (text_decoding.h): UTF-16 in either order, with or without a
+// mark, and the encodings in which the header's ASCII is itself (UTF-8
+// with or without a mark, Shift_JIS, EUC-JP, ISO-2022-JP). A few hundred
+// bytes are enough; a header cut off by the end of bytes does not count.
+bool StartsAsCountFile(std::string_view bytes) noexcept;
 
 // Reads a count file decoded to UTF-16 (it is UTF-8 on disk: read it with
 // TextEncoding::kUtf8). false on anything malformed, with a message that

@@ -133,6 +133,46 @@ TEST_F(CliCorpus, CountingApartAndMergingGivesTheCountsOfAll) {
   }
 }
 
+// A count file is never read as a text: folders leave it out (saying so
+// once), a named one is refused, and --reference knows it in any encoding,
+// from standard input, and with a blank line in front (refused, as merge
+// refuses it).
+TEST_F(CliCorpus, CountFilesAreNeverReadAsText) {
+  const std::string counts = Path("docs/all.counts");
+  for (int nRun = 0; nRun < 2; ++nRun) {
+    const CliResult r = RunCli("count -r " + Path("docs") + " -o " + counts);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, nRun == 0 ? "" : "lexorin-cli: a count file in the folders left out: " +
+                                          (dir / "docs/all.counts").string() +
+                                          " (--reference and merge read count files)\n");
+    EXPECT_EQ(ReadFileBytes(dir / "docs/all.counts").substr(0, 60),
+              "# lexorin-counts 1 mode=keyphrase blanks=folded n=7 files=3\n");
+  }
+  CliResult r = RunCli("analyze " + counts);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "lexorin-cli: " + (dir / "docs/all.counts").string() +
+                       ": is a count file, not a text; --reference and merge read count files\n");
+  EXPECT_EQ(RunCli("analyze " + Path("docs")).out,
+            "テスト\tカタカナ\t3\t3\t2\nサーバー\tカタカナ\t4\t1\t1\nデータベース\tカタカナ\t6\t1\t1\n");
+
+  const std::string bytes = ReadFileBytes(dir / "docs/all.counts");
+  std::string utf16 = "\xFF\xFE";
+  const std::u16string text = *DecodeUtf8(bytes, nullptr);
+  for (char16_t u : text) utf16 += std::string{static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+  WriteFileBytes(dir / "utf16.counts", utf16);
+  WriteFileBytes(dir / "blank.counts", "\n" + bytes);
+  const std::string expected = RunCli("analyze --reference " + counts + " " + Path("docs/b.txt")).out;
+  EXPECT_TRUE(expected.starts_with("テスト\tカタカナ\t3\t1\t3\t")) << expected;  // ref_freq from the counts
+  EXPECT_EQ(RunCli("analyze --reference " + Path("utf16.counts") + " " + Path("docs/b.txt")).out, expected);
+  EXPECT_EQ(RunCli("analyze --reference - " + Path("docs/b.txt"), &bytes).out, expected);
+  EXPECT_EQ(RunCli("analyze --reference - " + Path("docs/b.txt"), &utf16).out, expected);
+  r = RunCli("analyze --reference " + Path("blank.counts") + " " + Path("docs/b.txt"));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "lexorin-cli: --reference " + (dir / "blank.counts").string() +
+                       ": line 1: blank; a count file starts with its header \"# lexorin-counts \" on line 1\n");
+  EXPECT_EQ(r.out, "");
+}
+
 TEST_F(CliCorpus, KnownTermsAreHiddenOrMarked) {
   WriteFileBytes(dir / "known.tsv", "テスト\ttest\n");
   CliResult r = RunCli("analyze --known " + Path("known.tsv") + " " + Path("docs"));
