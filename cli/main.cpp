@@ -154,7 +154,8 @@ int Run(const lexorin::cli::CliOptions& opts, const lexorin::cli::InputFiles& in
 }  // namespace
 
 int main(int argc, char** argv) {
-  // An export stopped by Ctrl+C, SIGTERM or SIGHUP leaves no half-written file.
+  // An export stopped by Ctrl+C, SIGTERM, SIGHUP or SIGQUIT, or past the
+  // file-size limit, leaves no half-written file.
   lexorin::platform::RemoveUnfinishedOutputsOnSignals();
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
