@@ -69,9 +69,10 @@ int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs) {
       bRead = ReadKnownTerms(opts.strKnown, TextReadOptions{}, &known, &report, &strError);
     }
     if (!bRead) {
-      std::cerr << MessageLine(report.nStatus != TextReadReport::kOk
-                                   ? ReadFailureMessage(opts.strKnown, TextReadOptions{}, report)
-                                   : "--known " + opts.strKnown + ": " + strError);
+      std::cerr << MessageLine("--known " + (report.nStatus != TextReadReport::kOk
+                                                 ? ReadFailureMessage(opts.strKnown, TextReadOptions{}, report, false)
+                                                 : (opts.strKnown == "-" ? "standard input" : opts.strKnown) + ": " +
+                                                       strError));
       return kExitInput;
     }
   }

@@ -44,12 +44,13 @@ bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string*
 }
 
 TermCounts CountFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read, bool bKeyPhrase,
-                      bool bFoldBlanks, CProgressLine& progress, std::size_t* pnSkipped) {
+                      bool bFoldBlanks, CProgressLine& progress, std::size_t* pnSkipped,
+                      const std::string& strLabel) {
   CorpusOptions options;
   options.bKeyPhrase = bKeyPhrase ? 1 : 0;
   options.bFoldBlanks = bFoldBlanks;
   CCorpusStore corpus;
-  *pnSkipped += AnalyzeFiles(lstFiles, read, options, corpus, progress);
+  *pnSkipped += AnalyzeFiles(lstFiles, read, options, corpus, progress, strLabel);
   return CountsOf(corpus);
 }
 

@@ -21,7 +21,8 @@ bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string*
 // folding. Unreadable files are named through progress and counted in
 // *pnSkipped.
 TermCounts CountFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read, bool bKeyPhrase,
-                      bool bFoldBlanks, CProgressLine& progress, std::size_t* pnSkipped);
+                      bool bFoldBlanks, CProgressLine& progress, std::size_t* pnSkipped,
+                      const std::string& strLabel = {});
 
 // lexorin-cli count (over the inputs, ExpandInputs of opts.lstInputs) and
 // merge: the exit status (messages written to standard error). The output

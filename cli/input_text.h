@@ -24,8 +24,10 @@ bool LoadInput(const std::string& strName, const TextReadOptions& options, CTerm
 const std::u16string& PeekStandardInput(const TextReadOptions& options, TextReadReport* pReport);
 
 // The one-line message for an input that could not be read (report's
-// status is not kOk), naming it.
+// status is not kOk), naming it. bEncodingOptions: whether --encoding and
+// --replace apply to it (not to --known FILE, whose encoding is told from
+// its bytes alone).
 std::string ReadFailureMessage(const std::string& strName, const TextReadOptions& options,
-                               const TextReadReport& report);
+                               const TextReadReport& report, bool bEncodingOptions = true);
 
 }  // namespace lexorin::cli

@@ -166,8 +166,9 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   if (opts->bHelp || opts->bVersion) {
-    std::cout << (opts->bHelp ? lexorin::cli::UsageText() : lexorin::cli::VersionText());
-    return 0;
+    // A write that fails (a full disk, a closed pipe) is reported, as
+    // coreutils report it.
+    return lexorin::cli::WriteStandardOutput(opts->bHelp ? lexorin::cli::UsageText() : lexorin::cli::VersionText());
   }
   // The files behind the inputs, listed once (folders read here, not again
   // after the start with huge pages, which the same list decides).

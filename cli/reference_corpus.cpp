@@ -53,10 +53,10 @@ bool ReadReference(const CliOptions& opts, bool bFoldBlanks, TermCounts* pCounts
     if (const std::string strLeftOut = CountFilesLeftOut(inputs); !strLeftOut.empty())
       std::cerr << MessageLine("--reference: " + strLeftOut);
     CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && ::isatty(STDERR_FILENO) == 1);
-    for (const std::string& strProblem : inputs.lstProblems) progress.Message(strProblem);
+    for (const std::string& strProblem : inputs.lstProblems) progress.Message("--reference " + strProblem);
     *pnSkipped += inputs.lstProblems.size();
     const TermCounts counts =
-        CountFiles(inputs.lstFiles, opts.read, opts.bKeyPhrase, bFoldBlanks, progress, pnSkipped);
+        CountFiles(inputs.lstFiles, opts.read, opts.bKeyPhrase, bFoldBlanks, progress, pnSkipped, "--reference ");
     if (!add(counts, lstTexts.front())) return false;
   }
   if (total.nSize == 0) {

@@ -56,16 +56,24 @@ TEST_F(CliCorpus, SeveralFilesAndFoldersMergeByTerm) {
 }
 
 TEST_F(CliCorpus, FileNamesThatAreNotUtf8AreMarkedInJsonLines) {
-  // A name with a byte that begins no UTF-8 character, and one whose
-  // character is cut short: each bad sequence becomes one U+FFFD.
+  // Names with a byte that begins no UTF-8 character, and one whose
+  // character is cut short: each byte not in a character becomes the lone
+  // surrogate U+DC80 + (byte - 0x80), so that x\xFF and x\xFE stay two.
   WriteFileBytes(dir / "docs/x\xFF" "y.txt", "テスト");
+  WriteFileBytes(dir / "docs/x\xFE" "y.txt", "テスト");
   WriteFileBytes(dir / "docs/z\xE3\x81.txt", "テスト");
   const CliResult r = RunCli("analyze --format jsonl --filter テスト " + Path("docs/x\xFF" "y.txt") + " " +
-                             Path("docs/z\xE3\x81.txt"));
+                             Path("docs/x\xFE" "y.txt") + " " + Path("docs/z\xE3\x81.txt"));
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\"term\":\"テスト\",\"kind\":11,\"length\":3,\"freq\":2,\"docs\":2,\"files\":[{\"file\":\"" +
-                       (dir / "docs/x").string() + "\uFFFDy.txt\",\"freq\":1,\"positions\":[0]},{\"file\":\"" +
-                       (dir / "docs/z").string() + "\uFFFD.txt\",\"freq\":1,\"positions\":[0]}]}\n");
+  EXPECT_EQ(r.out, "{\"term\":\"テスト\",\"kind\":11,\"length\":3,\"freq\":3,\"docs\":3,\"files\":[{\"file\":\"" +
+                       (dir / "docs/x").string() + "\\udcffy.txt\",\"freq\":1,\"positions\":[0]},{\"file\":\"" +
+                       (dir / "docs/x").string() + "\\udcfey.txt\",\"freq\":1,\"positions\":[0]},{\"file\":\"" +
+                       (dir / "docs/z").string() + "\\udce3\\udc81.txt\",\"freq\":1,\"positions\":[0]}]}\n");
+  // In a message each such byte is \xHH, never the byte itself (0x9B is a
+  // CSI on a terminal of 8-bit controls).
+  const CliResult missing = RunCli("analyze " + Path("docs/a\x9B" "2J\xE3\x81.txt"));
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("/docs/a\\x9B2J\\xE3\\x81.txt: "), std::string::npos) << missing.err;
 }
 
 TEST_F(CliCorpus, UnreadableFilesAreNamedAndSkipped) {
@@ -179,6 +187,24 @@ TEST_F(CliCorpus, KnownTermsAreHiddenOrMarked) {
   EXPECT_EQ(r.out, "サーバー\tカタカナ\t4\t1\t1\nデータベース\tカタカナ\t6\t1\t1\n");
   r = RunCli("analyze --known " + Path("known.tsv") + " --known-mark " + Path("docs/b.txt"));
   EXPECT_EQ(r.out, "テスト\tカタカナ\t3\t1\t1\nサーバー\tカタカナ\t4\t1\t0\n");
+  // Every message names the option; --encoding applies to the inputs, not
+  // to the list, whose encoding is told from its bytes alone.
+  WriteFileBytes(dir / "bad.txt", "abc\xFF\xFE\x80");
+  const struct {
+    std::string args, err;
+  } kMessages[] = {
+      {"--known " + Path("bad.txt"), "--known " + (dir / "bad.txt").string() +
+                                         ": no encoding tried reads it cleanly (UTF-8: bad byte at offset 3; EUC-JP: bad "
+                                         "byte at offset 3; Shift_JIS: bad byte at offset 3); save it as UTF-8"},
+      {"--known " + Path("missing.txt"), "--known " + (dir / "missing.txt").string() + ": "},
+      {"--reference " + Path("bad.txt"), "--reference " + (dir / "bad.txt").string() + ": no encoding tried"},
+      {"--reference " + Path("missing.txt"), "--reference " + (dir / "missing.txt").string() + ": "},
+  };
+  for (const auto& m : kMessages) {
+    r = RunCli("analyze " + m.args + " " + Path("docs/b.txt"));
+    EXPECT_EQ(r.status, 2) << m.args;
+    EXPECT_TRUE(r.err.starts_with("lexorin-cli: " + m.err)) << r.err;
+  }
   // From standard input, never from a file named "-".
   const std::string known = "テスト\n";
   r = RunCli("analyze --known - " + Path("docs"), &known);
