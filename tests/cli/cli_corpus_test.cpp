@@ -181,6 +181,50 @@ TEST_F(CliCorpus, CountFilesAreNeverReadAsText) {
   EXPECT_EQ(r.out, "");
 }
 
+// Each of the tool's own outputs serves as a known-terms list, its term
+// column found by its form (the export with --all has its mark first, the
+// CSV its header, whatever the name); line ends may be CR alone; a list that
+// fits no form is named with how it was read.
+TEST_F(CliCorpus, EveryOutputOfTheToolIsAKnownTermsList) {
+  const std::string a = Path("docs/a.txt");
+  const struct {
+    std::string make;  // the command that writes the list as "k"
+  } kLists[] = {
+      {"export -o " + Path("k") + " " + a},
+      {"export --all --output-encoding utf-8 -o " + Path("k") + " " + a},
+      {"count -o " + Path("k") + " " + a},
+  };
+  for (const auto& list : kLists) {
+    ASSERT_EQ(RunCli(list.make).status, 0) << list.make;
+    const CliResult r = RunCli("analyze --known " + Path("k") + " " + a);
+    EXPECT_EQ(r.status, 0) << list.make;
+    EXPECT_EQ(r.out, "") << list.make;
+    EXPECT_EQ(r.err, "") << list.make;
+  }
+  for (const char* format : {"tsv", "csv", "tbx", "glossary"}) {
+    WriteFileBytes(dir / "k.txt", RunCli(std::string("analyze --format ") + format + " " + a).out);
+    const CliResult r = RunCli("analyze --known " + Path("k.txt") + " " + a);
+    EXPECT_EQ(r.out, "") << format;
+    EXPECT_EQ(r.err, "") << format;
+  }
+  WriteFileBytes(dir / "k.txt", "テスト\rデータベース\r");
+  EXPECT_EQ(RunCli("analyze --known " + Path("k.txt") + " " + a).out, "");
+
+  const struct {
+    std::string bytes, warning;
+  } kDoubts[] = {
+      {"テスト,1\nデータ,2\n", "read as one term per line (the first column of TAB-separated lines), but most lines "
+                             "hold commas: a CSV file is read as CSV when its name ends in .csv"},
+      {"\n \n", "read as one term per line (the first column of TAB-separated lines): no terms in it"},
+  };
+  for (const auto& doubt : kDoubts) {
+    WriteFileBytes(dir / "k.txt", doubt.bytes);
+    const CliResult r = RunCli("analyze --known " + Path("k.txt") + " " + a);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "lexorin-cli: warning: --known " + (dir / "k.txt").string() + ": " + doubt.warning + "\n");
+  }
+}
+
 TEST_F(CliCorpus, KnownTermsAreHiddenOrMarked) {
   WriteFileBytes(dir / "known.tsv", "テスト\ttest\n");
   CliResult r = RunCli("analyze --known " + Path("known.tsv") + " " + Path("docs"));

@@ -21,7 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (report.nStatus != TextReadReport::kOk) return 0;
   CKnownTerms known;
   std::string error;
-  if (!ParseKnownTerms(text, KnownTermsFormatOf(pName, text), &known, &error) && !error.starts_with("line "))
-    std::abort();
+  const KnownTermsFormat nFormat = KnownTermsFormatOf(pName, text);
+  if (!ParseKnownTerms(text, nFormat, &known, &error)) {
+    if (!error.starts_with("line ")) std::abort();
+    return 0;
+  }
+  // A list that gives nothing is always doubted.
+  if (known.size() == 0 && KnownTermsDoubt(text, nFormat, known).empty()) std::abort();
   return 0;
 }
