@@ -74,7 +74,7 @@ WriteResult WriteTo(OutputFile& out, const std::string& strTarget, Write write) 
   WriteFailure failure;
   const bool bReplacing = out.Replaces();
   if (write(out, &failure) && out.Commit(&failure)) return {};
-  return {WriteResult::kFailed, FailureText(strTarget, failure, bReplacing)};
+  return {WriteResult::kFailed, FailureText(strTarget, failure, bReplacing), failure, bReplacing};
 }
 
 auto TextWriter(std::u16string_view text, ExportEncoding nEncoding) {
@@ -95,7 +95,7 @@ WriteResult WriteToFile(const std::filesystem::path& path, std::span<const platf
   WriteFailure failure;
   if (!out.Open(path, sources, &failure))
     return {failure.nStep == WriteFailure::kOntoSource ? WriteResult::kOntoSource : WriteResult::kFailed,
-            FailureText(path.string(), failure, false)};
+            FailureText(path.string(), failure, false), failure, false};
   return WriteTo(out, path.string(), write);
 }
 

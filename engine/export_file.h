@@ -28,6 +28,10 @@ struct WriteResult {
   };
   Status nStatus = kWritten;
   std::string strError;  // one line that names the target and the reason
+  // The step that failed and the system's reason, for a front end that
+  // words the reason itself; whether a replaced target was left as it was.
+  platform::WriteFailure failure;
+  bool bReplacing = false;
   explicit operator bool() const noexcept { return nStatus == kWritten; }
 };
 

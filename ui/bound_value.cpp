@@ -4,15 +4,11 @@
 
 namespace lexorin::ui {
 
-namespace {
-
-int DigitOf(char16_t u) {
+int BoundDigit(char16_t u) {
   if (u >= u'0' && u <= u'9') return u - u'0';
   if (u >= 0xFF10 && u <= 0xFF19) return u - 0xFF10;
   return -1;
 }
-
-}  // namespace
 
 int ParseBoundValue(const QString& strText) {
   qsizetype i = 0;
@@ -22,7 +18,7 @@ int ParseBoundValue(const QString& strText) {
   if (i < n && (strText[i] == u'+' || strText[i] == u'-')) bNegative = strText[i++] == u'-';
   long long nValue = 0;
   for (; i < n; ++i) {
-    const int d = DigitOf(strText[i].unicode());
+    const int d = BoundDigit(strText[i].unicode());
     if (d < 0) break;
     // Stop growing once past the range; the clamp below decides.
     if (nValue <= static_cast<long long>(INT_MAX) + 1) nValue = nValue * 10 + d;

@@ -11,4 +11,8 @@ namespace lexorin::ui {
 // clamped to INT_MIN / INT_MAX.
 int ParseBoundValue(const QString& strText);
 
+// The value of a digit as ParseBoundValue counts it (ASCII or full-width),
+// or -1.
+int BoundDigit(char16_t u);
+
 }  // namespace lexorin::ui

@@ -17,8 +17,8 @@
 
 #include "export_file.h"
 #include "export_formats.h"
+#include "failure_messages.h"
 #include "main_dlg.h"
-#include "messages.h"
 #include "qt_text.h"
 #include "wait_cursor.h"
 
@@ -101,11 +101,8 @@ void CMainDlg::WriteGlossaryFile(const QString& strPath, const std::string& byte
 
 void CMainDlg::ReportExportResult(const QString& strPath, const WriteResult& result) {
   if (result) return;
-  QString strMessage = ToQString(kMsgCannotWrite);
-  if (result.nStatus == WriteResult::kOntoSource)
-    strMessage += QStringLiteral("\n\n%1\nは解析したテキストの読み込み元のファイルです。別のファイル名を選んでください。")
-                      .arg(QDir::toNativeSeparators(strPath));
-  Prompts().ShowMessage(this, strMessage, QApplication::applicationName(), MessageIcon::Warning);
+  Prompts().ShowMessage(this, WriteFailureMessage(strPath, result), QApplication::applicationName(),
+                        MessageIcon::Warning);
 }
 
 std::u16string CMainDlg::BuildCopyText() const {

@@ -49,7 +49,7 @@ QWidget* MakeEdit(const ControlTemplate& row, QWidget* pParent) {
     pal.setColor(QPalette::Base, Qt::transparent);
     pEdit->setPalette(pal);
   }
-  if (row.nStyle & CS_DIGITS_ONLY) pEdit->installEventFilter(new DigitsOnlyFilter(pEdit));
+  if (row.nStyle & CS_DIGITS_ONLY) pEdit->setValidator(new DigitsOnlyValidator(pEdit));
   return pEdit;
 }
 

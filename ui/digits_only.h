@@ -1,19 +1,21 @@
-// Typing into a number edit: only digits (ASCII or full-width) get through.
-// Pasted text is not filtered; the reader of the value copes with anything.
+// A number edit takes digits only (ASCII or full-width), whether typed,
+// pasted (Ctrl+V, Shift+Insert, the context menu, the middle button) or
+// dropped: an edit that would put anything else in is refused whole. Text
+// set by the program is not checked; the reader of the value copes with
+// anything.
 #pragma once
 
-#include <QObject>
+#include <QValidator>
 
 namespace lexorin::ui {
 
-class DigitsOnlyFilter : public QObject {
+class DigitsOnlyValidator : public QValidator {
   Q_OBJECT
 
  public:
-  using QObject::QObject;
+  using QValidator::QValidator;
 
- protected:
-  bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+  State validate(QString& strInput, int& nPos) const override;
 };
 
 }  // namespace lexorin::ui

@@ -81,7 +81,8 @@ class CMainDlg : public QDialog {
   void OnOpenFile();
   // Loads a text file into the engine, read in nEncoding (kAuto: told from
   // its bytes), and analyses it; the drop and the Open command end here.
-  // The pane keeps its text; the title names the file and its encoding.
+  // The pane keeps its text; the title names the file and its encoding. A
+  // file that cannot be read is reported and changes nothing.
   void LoadTextFile(const QString& strPath, TextEncoding nEncoding);
 
   // The text the text pane holds, with line breaks as LF.
@@ -136,7 +137,7 @@ class CMainDlg : public QDialog {
   // The file the engine's text was loaded from (none or one), never an
   // export's target.
   std::vector<platform::FileIdentity> SourceIdentity() const;
-  // "can't write file." (and why) when an export failed.
+  // "can't write file." with the file and why, when an export failed.
   void ReportExportResult(const QString& strPath, const WriteResult& result);
   IUserPrompts& Prompts();
   void InstallOpenCommand();

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "failure_messages.h"
 #include "main_dlg.h"
 #include "messages.h"
 #include "qt_text.h"
@@ -21,39 +22,6 @@ namespace lexorin::ui {
 namespace {
 
 QString EncodingText(TextEncoding nEncoding) { return QString::fromLatin1(EncodingName(nEncoding)); }
-
-// The message for a file no encoding tried reads cleanly: the file, what was
-// tried and where each found its first bad byte.
-QString UndecodableMessage(const QString& strPath, TextEncoding nNamed, const TextReadReport& report) {
-  const auto where = [](const DecodeAttempt& attempt) {
-    return attempt.bNoConverter ? QStringLiteral("この環境には変換がありません")
-                                : QStringLiteral("オフセット %1").arg(attempt.nBadOffset);
-  };
-  QString strText;
-  if (nNamed != TextEncoding::kAuto && report.lstTried.size() == 1) {
-    strText = QStringLiteral("%1 として読めないバイトがあります。\n\nファイル: %2\n最初の不正なバイト: %3")
-                  .arg(EncodingText(nNamed), QDir::toNativeSeparators(strPath), where(report.lstTried.front()));
-  } else {
-    strText = QStringLiteral("文字コードを判別できませんでした。試したどの文字コードでも読めないバイトがあります。\n\n"
-                             "ファイル: %1\n試した文字コードと最初の不正なバイト:")
-                  .arg(QDir::toNativeSeparators(strPath));
-    for (const DecodeAttempt& attempt : report.lstTried)
-      strText += QStringLiteral("\n%1: %2").arg(EncodingText(attempt.nEncoding), where(attempt));
-  }
-  return strText;
-}
-
-// The message for a file that was not loaded.
-QString LoadFailureMessage(const QString& strPath, TextEncoding nNamed, CTermEngine::LoadStatus nStatus,
-                           const TextReadReport& report) {
-  const std::string strName = QDir::toNativeSeparators(strPath).toStdString();
-  switch (nStatus) {
-    case CTermEngine::LOAD_UNDECODABLE: return UndecodableMessage(strPath, nNamed, report);
-    case CTermEngine::LOAD_TOO_LARGE: return QString::fromStdString(TooLargeMessage(strName, report));
-    case CTermEngine::LOAD_CHANGED: return QString::fromStdString(ChangedMessage(strName, report));
-    default: return ToQString(LoadMessage(nStatus));
-  }
-}
 
 }  // namespace
 
@@ -78,20 +46,21 @@ void CMainDlg::LoadTextFile(const QString& strPath, TextEncoding nEncoding) {
   TextReadOptions options;
   options.nEncoding = nEncoding;
   TextReadReport report;
-  CTermEngine::LoadStatus nStatus;
+  // Read before the engine lets go of its text: a file that is refused
+  // leaves the list, the pane and the title as they were.
+  std::u16string strText = ReadTextFile(ToFsPath(strPath), options, &report);
+  if (report.nStatus != TextReadReport::kOk) {
+    Prompts().ShowMessage(this, ReadFailureMessage(strPath, nEncoding, report), ToQString(kCaptionLoadFailed),
+                          MessageIcon::None);
+    return;
+  }
   {
     const ViewChangeScope change(m_model);
-    nStatus = m_engine.LoadFile(ToFsPath(strPath), options, &report);
+    m_engine.SetText(std::move(strText));
   }
-  if (nStatus == CTermEngine::LOAD_OK) {
-    const QString strEncoding = EncodingText(report.nEncoding);
-    ShowLoadedFile(strPath, report.bGuessed ? QStringLiteral("自動判別: ") + strEncoding : strEncoding);
-  } else {
-    ShowLoadedFile(QString(), QString());
-    Prompts().ShowMessage(this, LoadFailureMessage(strPath, nEncoding, nStatus, report), ToQString(kCaptionLoadFailed),
-                          MessageIcon::None);
-  }
-  RunAnalysis();  // after a refused file: an empty list
+  const QString strEncoding = EncodingText(report.nEncoding);
+  ShowLoadedFile(strPath, report.bGuessed ? QStringLiteral("自動判別: ") + strEncoding : strEncoding);
+  RunAnalysis();
 }
 
 void CMainDlg::ShowLoadedFile(const QString& strPath, const QString& strEncoding) {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -121,19 +122,26 @@ class CommandsTest : public QObject {
 
 void CommandsTest::dropFiles_data() {
   QTest::addColumn<QString>("file");  // "good", "utf8", "missing", "folder"
-  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("message");  // %1: the path; empty: none
   QTest::addColumn<int>("rows");
+  const QString strCannotOpen = ToQString(lexorin::kMsgCannotOpen) + QStringLiteral("\n\nファイル: %1\n理由: ");
   QTest::newRow("UTF-16LE with mark") << "good" << "" << 6;
   QTest::newRow("path beyond 260 characters") << "long" << "" << 6;
   QTest::newRow("Japanese file name") << "日本語の名前" << "" << 6;
   QTest::newRow("UTF-8 without mark") << "utf8" << "" << 6;
-  QTest::newRow("missing file") << "missing" << ToQString(lexorin::kMsgCannotOpen) << 0;
-  QTest::newRow("folder") << "folder" << ToQString(lexorin::kMsgCannotOpen) << 0;
+  QTest::newRow("missing file") << "missing" << strCannotOpen + QStringLiteral("そのファイルまたはフォルダーはありません。")
+                                << 0;
+  QTest::newRow("folder") << "folder" << strCannotOpen + QStringLiteral("フォルダーです。ファイルを選んでください。")
+                          << 0;
   // Sparse files past the size limit, refused before they are read.
   QTest::newRow("UTF-16LE past the limit on text")
-      << "huge-text" << "%1: too large: 268435457 code units; the limit is 268435456" << 0;
-  QTest::newRow("past the limit on bytes") << "huge-bytes" << "%1: too large: 17179869184 bytes; the limit is 1073741828 bytes"
-                                           << 0;
+      << "huge-text"
+      << strCannotOpen + QStringLiteral("ファイルが大きすぎます: 268,435,457 符号単位 (UTF-16)で、上限は 268,435,456 符号単位です。")
+      << 0;
+  QTest::newRow("past the limit on bytes")
+      << "huge-bytes"
+      << strCannotOpen + QStringLiteral("ファイルが大きすぎます: 17,179,869,184 バイトで、上限は 1,073,741,828 バイトです。")
+      << 0;
 }
 
 void CommandsTest::dropFiles() {
@@ -161,28 +169,32 @@ void CommandsTest::dropFiles() {
     QVERIFY(huge.open(QIODevice::WriteOnly));
     if (file == "huge-text") QCOMPARE(huge.write("\xFF\xFE", 2), 2);
     QVERIFY(huge.resize(file == "huge-text" ? 2 + 2 * ((qint64{1} << 28) + 1) : qint64{16} << 30));
-    message = message.arg(QDir::toNativeSeparators(strPath));
   }
   ShownDialog dlg;
   QVERIFY(dlg.ok);
-  // An earlier result and pane text; the pane keeps its text whatever the drop brings.
+  // An earlier result with a row selected; the pane keeps its text whatever
+  // the drop brings, and a refused file leaves the result as it was too.
   Analyze(*dlg, QStringLiteral("アルゴリズム、アルゴリズム。"));
-  const QString strPane = QStringLiteral("前の文章はそのまま残る");
-  dlg->m_ctlText->setPlainText(strPane);
+  SelectRows(*dlg, {0});
+  const QString strPane = dlg->m_ctlText->toPlainText();
+  const QString strTitle = dlg->windowTitle();
 
   DropFiles(dlg->m_ctlText, {strPath});
 
   QCOMPARE(dlg->m_ctlText->toPlainText(), strPane);
-  QCOMPARE(dlg->m_ctlResultList->model()->rowCount(), rows);
-  QCOMPARE(dlg->m_ctlStatus->text(), QStringLiteral("0/%1").arg(rows));
   if (message.isEmpty()) {
     QCOMPARE(dlg.prompts.m_lstMessages.size(), size_t(0));
+    QCOMPARE(dlg->m_ctlResultList->model()->rowCount(), rows);
+    QCOMPARE(dlg->m_ctlStatus->text(), QStringLiteral("0/%1").arg(rows));
     QCOMPARE(Column(*dlg, COL_TERM).first(), QStringLiteral("テスト"));
   } else {
     QCOMPARE(dlg.prompts.m_lstMessages.size(), size_t(1));
-    QCOMPARE(dlg.prompts.m_lstMessages[0].strText, message);
+    QCOMPARE(dlg.prompts.m_lstMessages[0].strText, message.arg(QDir::toNativeSeparators(strPath)));
     QCOMPARE(dlg.prompts.m_lstMessages[0].strCaption, QStringLiteral("読み込み失敗"));
     QCOMPARE(dlg.prompts.m_lstMessages[0].nIcon, MessageIcon::None);
+    QCOMPARE(Column(*dlg, COL_TERM), QStringList{"アルゴリズム"});
+    QCOMPARE(dlg->m_ctlStatus->text(), QStringLiteral("1/1"));
+    QCOMPARE(dlg->windowTitle(), strTitle);
   }
 }
 
@@ -302,12 +314,17 @@ void CommandsTest::exportCancelWritesNothing() {
 
 void CommandsTest::exportFailureKeepsExistingFile_data() {
   QTest::addColumn<QString>("how");
-  QTest::newRow("folder does not exist") << "no folder";
-  QTest::newRow("disk full part-way") << "size limit";
+  QTest::addColumn<QString>("reason");  // the message's last line
+  QTest::newRow("folder does not exist") << "no folder" << "そのファイルまたはフォルダーはありません。";
+  QTest::newRow("file size limit part-way")
+      << "size limit" << "書き込みの途中で失敗しました。このシステムで書けるファイルの大きさを超えました。"
+                         "元のファイルはそのまま残っています。";
+  QTest::newRow("disk full") << "/dev/full" << "書き込みの途中で失敗しました。ディスクがいっぱいです。";
 }
 
 void CommandsTest::exportFailureKeepsExistingFile() {
   QFETCH(QString, how);
+  QFETCH(QString, reason);
   ShownDialog dlg;
   QVERIFY(dlg.ok);
   Analyze(*dlg, kFixtureText);  // an export of several hundred bytes
@@ -315,6 +332,10 @@ void CommandsTest::exportFailureKeepsExistingFile() {
   QString strPath = m_dir.filePath(QStringLiteral("kept.csv"));
   QVERIFY(WriteFile(strPath, existing));
   if (how == "no folder") strPath = m_dir.filePath(QStringLiteral("missing-folder/out.csv"));
+  if (how == "/dev/full") {
+    if (!QFileInfo::exists(how)) QSKIP("this system has no /dev/full");
+    strPath = how;
+  }
   dlg.prompts.m_strSavePath = strPath;
 
   rlimit old{};
@@ -330,7 +351,8 @@ void CommandsTest::exportFailureKeepsExistingFile() {
   if (how == "size limit") QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
 
   QCOMPARE(dlg.prompts.m_lstMessages.size(), size_t(1));
-  QCOMPARE(dlg.prompts.m_lstMessages[0].strText, QStringLiteral("can't write file."));
+  QCOMPARE(dlg.prompts.m_lstMessages[0].strText,
+           QStringLiteral("can't write file.\n\nファイル: %1\n理由: ").arg(QDir::toNativeSeparators(strPath)) + reason);
   QCOMPARE(dlg.prompts.m_lstMessages[0].strCaption, QApplication::applicationName());
   QCOMPARE(dlg.prompts.m_lstMessages[0].nIcon, MessageIcon::Warning);
   QCOMPARE(ReadFile(m_dir.filePath(QStringLiteral("kept.csv"))), existing);
@@ -357,7 +379,8 @@ void CommandsTest::exportRefusesTheLoadedFile() {
     dlg->OnExportCsv();
     QCOMPARE(dlg.prompts.m_lstMessages.size(), size_t(1));
     QCOMPARE(dlg.prompts.m_lstMessages[0].strText,
-             QStringLiteral("can't write file.\n\n%1\nは解析したテキストの読み込み元のファイルです。別のファイル名を選んでください。")
+             QStringLiteral("can't write file.\n\nファイル: %1\n理由: "
+                            "解析したテキストの読み込み元のファイルです。別のファイル名を選んでください。")
                  .arg(QDir::toNativeSeparators(strTarget)));
     QCOMPARE(dlg.prompts.m_lstMessages[0].nIcon, MessageIcon::Warning);
     QCOMPARE(ReadFile(strPath), source);

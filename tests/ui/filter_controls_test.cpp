@@ -3,7 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 
 #include <climits>
 
@@ -39,6 +42,8 @@ class FilterControlsTest : public QObject {
   void valueEditsReadSignedAndFullWidth_data();
   void valueEditsReadSignedAndFullWidth();
   void frequencyBoundStartsOff();
+  void valueEditsRefuseOtherPastes_data();
+  void valueEditsRefuseOtherPastes();
   void checkBoxesResortAndExclude();
   void priorityChangeDiscardsResult();
   void analyseAfterSelectionAnalysesContextText();
@@ -160,7 +165,7 @@ void FilterControlsTest::valueEditsReadSignedAndFullWidth() {
   ShownDialog dlg;
   QVERIFY(dlg.ok);
   Analyze(*dlg, kWithShortAndAlnum);
-  dlg->m_ctlLengthValue->setText(lengthValue);  // pasted text is not filtered
+  dlg->m_ctlLengthValue->setText(lengthValue);  // text the program sets is not checked
   QCOMPARE(Sorted(Column(*dlg, COL_TERM)), Sorted(terms));
 }
 
@@ -184,6 +189,50 @@ void FilterControlsTest::frequencyBoundStartsOff() {
   dlg->m_ctlFreqMode->setCurrentIndex(0);
   QVERIFY(!dlg->m_ctlFreqValue->isEnabled());
   QCOMPARE(Column(*dlg, COL_TERM).size(), 6);
+}
+
+void FilterControlsTest::valueEditsRefuseOtherPastes_data() {
+  QTest::addColumn<QString>("clip");
+  QTest::addColumn<QString>("after");  // the length edit's text after the paste onto "3"
+  QTest::newRow("letters") << "abc" << "3";
+  QTest::newRow("digits then a letter") << "12a" << "3";
+  QTest::newRow("a sign") << "-1" << "3";
+  QTest::newRow("a blank") << " 5" << "3";
+  QTest::newRow("a line break") << "5\n" << "3";
+  QTest::newRow("digits") << "12" << "312";
+  QTest::newRow("full-width digits") << "１２" << "3１２";
+}
+
+// A paste (Ctrl+V, Shift+Insert, a drop) goes through the digits rule as
+// typing does: anything but digits leaves the edit and its bound as they were.
+void FilterControlsTest::valueEditsRefuseOtherPastes() {
+  QFETCH(QString, clip);
+  QFETCH(QString, after);
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  Analyze(*dlg, kWithShortAndAlnum);
+  const QStringList lstBefore = Column(*dlg, COL_TERM);
+  QLineEdit* pEdit = dlg->m_ctlLengthValue;
+  QApplication::clipboard()->setText(clip);
+  for (const QKeyCombination key : {QKeyCombination(Qt::ControlModifier, Qt::Key_V),
+                                    QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert)}) {
+    pEdit->setText(QStringLiteral("3"));
+    pEdit->setFocus();
+    pEdit->end(false);
+    QTest::keyClick(pEdit, key.key(), key.keyboardModifiers());
+    QCOMPARE(pEdit->text(), after);
+  }
+  pEdit->setText(QStringLiteral("3"));
+  pEdit->end(false);
+  QMimeData mime;
+  mime.setText(clip);
+  const QPoint pt = pEdit->rect().center();
+  QDragEnterEvent enter(pt, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(pEdit, &enter);
+  QDropEvent drop(QPointF(pt), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(pEdit, &drop);
+  QCOMPARE(pEdit->text().size(), after.size());
+  if (after == QStringLiteral("3")) QCOMPARE(Column(*dlg, COL_TERM), lstBefore);
 }
 
 void FilterControlsTest::checkBoxesResortAndExclude() {

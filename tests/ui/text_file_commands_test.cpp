@@ -121,10 +121,14 @@ void TextFileCommandsTest::undecodableDropShowsWhatWasTried() {
   DropFile(dlg->m_ctlText, strGood);
   QVERIFY(dlg->m_ctlResultList->model()->rowCount() > 0);
 
+  const QStringList lstBefore = Column(*dlg, COL_TERM);
+  const QString strTitle = dlg->windowTitle();
+
   DropFile(dlg->m_ctlText, strPath);
 
-  QCOMPARE(dlg->m_ctlResultList->model()->rowCount(), 0);
-  QCOMPARE(dlg->windowTitle(), kTitle);
+  // The file read before stays the result.
+  QCOMPARE(Column(*dlg, COL_TERM), lstBefore);
+  QCOMPARE(dlg->windowTitle(), strTitle);
   QCOMPARE(dlg.prompts.m_lstMessages.size(), size_t(1));
   const ScriptedPrompts::Message& msg = dlg.prompts.m_lstMessages[0];
   QCOMPARE(msg.strCaption, QStringLiteral("読み込み失敗"));
@@ -187,13 +191,16 @@ void TextFileCommandsTest::openedFilePastTheLimit() {
   ShownDialog dlg;
   QVERIFY(dlg.ok);
   Analyze(*dlg, ToQString(lexorin::test::kPhrase));
+  const QStringList lstBefore = Column(*dlg, COL_TERM);
   dlg.prompts.m_openChoice = {strPath, TextEncoding::kShiftJis};
   dlg->OnOpenFile();
-  QCOMPARE(dlg->m_ctlResultList->model()->rowCount(), 0);
+  QCOMPARE(Column(*dlg, COL_TERM), lstBefore);
   QCOMPARE(dlg->windowTitle(), kTitle);
   QCOMPARE(dlg.prompts.m_lstMessages.size(), size_t(1));
   QCOMPARE(dlg.prompts.m_lstMessages[0].strText,
-           QDir::toNativeSeparators(strPath) + QStringLiteral(": too large: 5368709120 bytes; the limit is 1073741828 bytes"));
+           QStringLiteral("ファイルが開けませんでした。\n\nファイル: %1\n"
+                          "理由: ファイルが大きすぎます: 5,368,709,120 バイトで、上限は 1,073,741,828 バイトです。")
+               .arg(QDir::toNativeSeparators(strPath)));
   QCOMPARE(dlg.prompts.m_lstMessages[0].strCaption, QStringLiteral("読み込み失敗"));
 }
 
