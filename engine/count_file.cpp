@@ -110,6 +110,11 @@ bool StartsAsCountFile(std::string_view bytes) noexcept {
     bBigEndian = bytes[0] == '\0';
   }
   std::u16string strStart;
+  // A second mark, which the decoder leaves in the text as U+FEFF.
+  if (nWidth == 1 && bytes.starts_with("\xEF\xBB\xBF")) {
+    strStart += u'\uFEFF';
+    bytes.remove_prefix(3);
+  }
   for (std::size_t i = 0; i + nWidth <= bytes.size() && strStart.size() < 512; i += nWidth) {
     const auto b0 = static_cast<unsigned char>(bytes[i]);
     const auto b1 = nWidth == 2 ? static_cast<unsigned char>(bytes[i + 1]) : 0;
