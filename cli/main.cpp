@@ -126,8 +126,7 @@ int Run(const lexorin::cli::CliOptions& opts, const lexorin::cli::InputFiles& in
   const bool bExport = opts.strCommand == "export";
   const bool bWritesFile = bExport || opts.strCommand == "count" || opts.strCommand == "merge";
   if (opts.bInto) {
-    std::vector<std::string> lstAll = opts.lstInputs;
-    lexorin::cli::WarnReadTwice(lexorin::IdentifyInputs(lstAll));
+    lexorin::cli::WarnReadTwice(lexorin::IdentifyInputs(opts.lstInputs));
     if (const auto into = lexorin::platform::FileIdentity::Of(opts.strOutput))
       std::erase(sources.lstFiles, *into);  // another name of it, said above, adds it twice but loses nothing
   } else {
