@@ -8,10 +8,11 @@
 #   SLICE        full, 10m, 1m or 100k (default full), from $LEXORIN_CORPUS,
 #                else $HOME/.cache/lexorin-corpus (bench/corpus.sh)
 #   REPETITIONS  default 21
+# MODE=keyphrase in the environment times key-phrase mode (default keyword).
 set -euo pipefail
 
-[ $# -ge 2 ] || { sed -n '2,10p' "$0" >&2; exit 2; }
-OLD=$1 NEW=$2 SLICE=${3:-full} REPS=${4:-21}
+[ $# -ge 2 ] || { sed -n '2,11p' "$0" >&2; exit 2; }
+OLD=$1 NEW=$2 SLICE=${3:-full} REPS=${4:-21} MODE=${MODE:-keyword}
 REPO=$(cd "$(dirname "$0")/.." && pwd)
 CORPUS=${LEXORIN_CORPUS:-$HOME/.cache/lexorin-corpus}
 die() { echo "ab.sh: $*" >&2; exit 2; }
@@ -30,7 +31,7 @@ for ((r = 1; r <= REPS; r++)); do
     i=${job%-*} side=${job#*-}
     bin=$OLD; [ "$side" = new ] && bin=$NEW
     t0=$EPOCHREALTIME
-    /usr/bin/time -f '%U %S' -o "$TMP/usage" "$bin" analyze --mode keyword "${INPUTS[$i]}" > /dev/null
+    /usr/bin/time -f '%U %S' -o "$TMP/usage" "$bin" analyze --mode "$MODE" "${INPUTS[$i]}" > /dev/null
     t1=$EPOCHREALTIME
     echo "${t0/./} ${t1/./}" | awk '{ printf "%.3f\n", ($2 - $1) / 1000 }' >> "$TMP/${NAMES[$i]}-$side.wall"
     awk '{ printf "%.0f\n", ($1 + $2) * 1000 }' "$TMP/usage" >> "$TMP/${NAMES[$i]}-$side.cpu"

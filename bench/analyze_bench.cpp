@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "synthetic_text.h"
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "char_class.h"
+#include "analysis/char_class.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "corpus_file.h"
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "corpus_file.h"
-#include "exclusion_precheck.h"
-#include "term_engine.h"
-#include "term_sort.h"
+#include "analysis/exclusion_precheck.h"
+#include "analysis/term_engine.h"
+#include "analysis/term_sort.h"
 
 namespace {
 

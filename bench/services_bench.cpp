@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "exclusion_precheck.h"
-#include "export_file.h"
+#include "analysis/exclusion_precheck.h"
+#include "io/export_file.h"
 #include "term_corpus.h"
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 
 namespace lexorin::bench {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "text_decoding.h"
+#include "text/text_decoding.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace lexorin::cli {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "export_file.h"
-#include "kwic_output.h"
-#include "term_engine.h"
-#include "text_decoding.h"
+#include "io/export_file.h"
+#include "terminal.h"
+#include "analysis/term_engine.h"
+#include "text/text_decoding.h"
 
 namespace lexorin::cli {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "corpus_store.h"
-#include "progress_line.h"
-#include "text_decoding.h"
+#include "glossary/corpus_store.h"
+#include "terminal.h"
+#include "text/text_decoding.h"
 
 namespace lexorin::cli {
 

@@ -3,27 +3,26 @@
 #include <iostream>
 #include <stdexcept>
 
-#include <unistd.h>
 
 #include "corpus_analysis.h"
-#include "csv_writer.h"
+#include "glossary/csv_writer.h"
 #include "exit_status.h"
-#include "glossary_writer.h"
+#include "glossary/glossary_writer.h"
 #include "input_files.h"
 #include "input_text.h"
-#include "keyness.h"
-#include "known_terms.h"
+#include "glossary/glossary_table.h"
+#include "glossary/known_terms.h"
 #include "message_line.h"
 #include "reference_corpus.h"
 #include "result_view.h"
 #include "standard_output.h"
 #include "table_output.h"
-#include "tbx_writer.h"
-#include "term_list_view.h"
-#include "term_sort.h"
+#include "glossary/tbx_writer.h"
 
 namespace lexorin::cli {
 namespace {
+
+static_assert(kSortKeyness == kSortByKeyness, "--sort keyness is the table's keyness order");
 
 bool IsGlossaryFormat(OutputFormat format) {
   return format == OutputFormat::kCsv || format == OutputFormat::kTbx || format == OutputFormat::kGlossary;
@@ -102,7 +101,7 @@ int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs) {
   options.bKeepContext = opts.format == OutputFormat::kCsv || opts.format == OutputFormat::kTbx;
   CCorpusStore corpus;
   {
-    CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && ::isatty(STDERR_FILENO) == 1);
+    CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && StandardErrorIsTerminal());
     for (const std::string& strProblem : inputs.lstProblems) progress.Message(strProblem);
     try {
       nSkipped += AnalyzeFiles(inputs.lstFiles, opts.read, options, corpus, progress);
@@ -117,22 +116,18 @@ int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs) {
   }
 
   // The result window's filter, order and rules, on the corpus's terms.
-  CTermEngine settings;
-  ApplyViewSettings(settings, opts.view);
-  TermView view = FilterTerms(settings, opts.view.nMatch, corpus.m_lstTerms);
-  std::vector<KeynessScore> scores;
-  if (!opts.lstReference.empty()) scores = ScoreKeyness(corpus.m_lstTerms, reference);
-  if (opts.view.nSortColumn == kSortKeyness)
-    SortByKeyness(view, corpus.m_lstTerms, scores, opts.view.bReverse);
-  else
-    SortView(view, ColumnComparator(opts.view.nSortColumn, opts.view.bReverse));
-  TermView shown = ExcludeTerms(settings, view);
-  if (!opts.strKnown.empty() && !opts.bKnownMark) HideKnown(shown, known);
-
-  TermTable table = CorpusTable(corpus, shown);
-  table.bDocs = inputs.bSeveral;
-  if (!opts.lstReference.empty()) AddKeyness(table, corpus.m_lstTerms, scores);
-  if (opts.bKnownMark) MarkKnown(table, known);
+  CTermEngine filter;
+  ApplyViewSettings(filter, opts.view);
+  TableSettings settings;
+  settings.pFilter = &filter;
+  settings.nMatch = opts.view.nMatch;
+  settings.nSortColumn = opts.view.nSortColumn;
+  settings.bReverse = opts.view.bReverse;
+  settings.bDocs = inputs.bSeveral;
+  if (!opts.lstReference.empty()) settings.pReference = &reference;
+  if (!opts.strKnown.empty()) settings.pKnown = &known;
+  settings.bKnownMark = opts.bKnownMark;
+  const TermTable table = BuildTermTable(corpus, settings);
   const int nStatus = WriteStandardOutput(FormatTable(table, corpus, inputs.lstFiles, opts.format));
   return nStatus != kExitOk ? nStatus : nSkipped ? kExitSkipped : kExitOk;
 }

@@ -3,17 +3,16 @@
 #include <iostream>
 #include <stdexcept>
 
-#include <unistd.h>
 
 #include "corpus_analysis.h"
-#include "count_file.h"
+#include "glossary/count_file.h"
 #include "exit_status.h"
-#include "export_file.h"
+#include "io/export_file.h"
 #include "input_files.h"
 #include "input_text.h"
 #include "message_line.h"
-#include "messages.h"
-#include "utf8_text.h"
+#include "io/messages.h"
+#include "text/utf8_text.h"
 
 namespace lexorin::cli {
 
@@ -70,7 +69,7 @@ int WriteCounts(const TermCounts& counts, const std::string& strOutput, std::spa
 }  // namespace
 
 int RunCount(const CliOptions& opts, const InputFiles& inputs, std::span<const platform::FileIdentity> sources) {
-  CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && ::isatty(STDERR_FILENO) == 1);
+  CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && StandardErrorIsTerminal());
   for (const std::string& strProblem : inputs.lstProblems) progress.Message(strProblem);
   std::size_t nSkipped = inputs.lstProblems.size();
   TermCounts counts;

@@ -8,8 +8,8 @@
 #include "cli_options.h"
 #include "input_files.h"
 #include "platform/file_writing.h"
-#include "progress_line.h"
-#include "term_counts.h"
+#include "terminal.h"
+#include "glossary/term_counts.h"
 
 namespace lexorin::cli {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "count_file.h"
-#include "utf8_text.h"
+#include "glossary/count_file.h"
+#include "text/utf8_text.h"
 
 namespace lexorin::cli {
 namespace fs = std::filesystem;

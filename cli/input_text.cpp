@@ -5,9 +5,9 @@
 #include <optional>
 #include <utility>
 
-#include "count_file.h"
-#include "messages.h"
-#include "utf8_text.h"
+#include "glossary/count_file.h"
+#include "io/messages.h"
+#include "text/utf8_text.h"
 
 namespace lexorin::cli {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "term_engine.h"
-#include "text_decoding.h"
+#include "analysis/term_engine.h"
+#include "text/text_decoding.h"
 
 namespace lexorin::cli {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "display_width.h"
-#include "utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace lexorin::cli {
 
@@ -33,13 +33,6 @@ struct KwicLine {
 };
 
 }  // namespace
-
-bool WantsColour(ColorMode nMode, bool bTerminal, const char* pszNoColor, const char* pszTerm) {
-  if (nMode != ColorMode::kAuto) return nMode == ColorMode::kAlways;
-  const bool bNoColor = pszNoColor && *pszNoColor;
-  const bool bDumb = pszTerm && std::strcmp(pszTerm, "dumb") == 0;
-  return bTerminal && !bNoColor && !bDumb;
-}
 
 std::string FormatKwic(std::u16string_view text, const std::vector<int>& offsets, int nLength, const KwicStyle& style) {
   std::vector<KwicLine> lines;

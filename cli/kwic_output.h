@@ -5,14 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "terminal.h"  // WantsColour decides KwicStyle::bColour
+
 namespace lexorin::cli {
 
-enum class ColorMode { kAuto, kAlways, kNever };
 
-// Whether the terms are shown in red: --color always or never, else (auto)
-// on a terminal that is not "dumb" when NO_COLOR is unset or empty.
-// pszNoColor and pszTerm are the environment's values, or null.
-bool WantsColour(ColorMode nMode, bool bTerminal, const char* pszNoColor, const char* pszTerm);
 
 struct KwicStyle {
   bool bColour = false;  // each term between the ANSI codes for red and reset

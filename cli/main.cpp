@@ -15,21 +15,21 @@
 #include "corpus_output.h"
 #include "count_commands.h"
 #include "exit_status.h"
-#include "export_file.h"
+#include "io/export_file.h"
 #include "input_files.h"
-#include "input_sources.h"
+#include "io/input_sources.h"
 #include "input_text.h"
 #include "kwic_output.h"
 #include "message_line.h"
+#include "io/messages.h"
 #include "output_target.h"
-#include "messages.h"
 #include "platform/huge_page_heap.h"
 #include "platform/file_writing.h"
 #include "result_view.h"
 #include "standard_output.h"
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 #include "term_output.h"
-#include "utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ int PrintKwic(const lexorin::CTermEngine& engine, const lexorin::cli::CliOptions
   std::vector<int> offsets;
   const std::u16string text = engine.GetContextText(nIndex, &nLength, &offsets);
   lexorin::cli::KwicStyle style;
-  style.bAlign = ::isatty(STDOUT_FILENO) == 1;
+  style.bAlign = lexorin::cli::StandardOutputIsTerminal();
   style.bColour = lexorin::cli::WantsColour(opts.nColor, style.bAlign, std::getenv("NO_COLOR"), std::getenv("TERM"));
   return lexorin::cli::WriteStandardOutput(lexorin::cli::FormatKwic(text, offsets, nLength, style));
 }

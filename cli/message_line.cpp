@@ -1,6 +1,6 @@
 #include "message_line.h"
 
-#include "utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace lexorin::cli {
 

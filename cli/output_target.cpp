@@ -4,10 +4,10 @@
 #include <iostream>
 #include <optional>
 
-#include "export_file.h"
+#include "io/export_file.h"
 #include "message_line.h"
-#include "messages.h"
-#include "utf8_text.h"
+#include "io/messages.h"
+#include "text/utf8_text.h"
 
 namespace lexorin::cli {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "input_sources.h"
+#include "io/input_sources.h"
 
 namespace lexorin::cli {
 

@@ -3,10 +3,8 @@
 #include <iostream>
 #include <vector>
 
-#include <unistd.h>
-
 #include "count_commands.h"
-#include "count_file.h"
+#include "glossary/count_file.h"
 #include "input_files.h"
 #include "input_text.h"
 #include "message_line.h"
@@ -52,7 +50,7 @@ bool ReadReference(const CliOptions& opts, bool bFoldBlanks, TermCounts* pCounts
     const InputFiles inputs = ExpandInputs(lstTexts, opts.bRecurse);
     if (const std::string strLeftOut = CountFilesLeftOut(inputs); !strLeftOut.empty())
       std::cerr << MessageLine("--reference: " + strLeftOut);
-    CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && ::isatty(STDERR_FILENO) == 1);
+    CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && StandardErrorIsTerminal());
     for (const std::string& strProblem : inputs.lstProblems) progress.Message("--reference " + strProblem);
     *pnSkipped += inputs.lstProblems.size();
     const TermCounts counts =

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli_options.h"
-#include "term_counts.h"
+#include "glossary/term_counts.h"
 
 namespace lexorin::cli {
 

@@ -1,6 +1,6 @@
 #include "result_view.h"
 
-#include "term_sort.h"
+#include "analysis/term_sort.h"
 
 namespace lexorin::cli {
 

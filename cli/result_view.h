@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cli_options.h"
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 
 namespace lexorin::cli {
 

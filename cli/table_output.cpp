@@ -1,8 +1,8 @@
 #include "table_output.h"
 
-#include "keyness.h"
+#include "glossary/keyness.h"
 #include "term_output.h"
-#include "utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace lexorin::cli {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "corpus_store.h"
-#include "term_table.h"
+#include "glossary/corpus_store.h"
+#include "glossary/term_table.h"
 
 namespace lexorin::cli {
 

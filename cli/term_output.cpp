@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "platform/prefetch.h"
-#include "utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace lexorin::cli {
 namespace {

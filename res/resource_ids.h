@@ -5,9 +5,11 @@
 
 namespace lexorin::res {
 
-inline constexpr int IDS_ABOUTBOX = 101;        // "バージョン情報 Lexorin(&A)..." (never shown)
 inline constexpr int IDD_MAIN_DIALOG = 102;
 inline constexpr int IDR_MAINFRAME = 128;       // the application icon
+// The Windows accelerator table and its command keep their names and
+// numbers; here Ctrl+C is caught by the window's key filter (keyboard_rules.h),
+// so nothing reads them.
 inline constexpr int IDR_ACCELERATOR = 130;     // Ctrl+C -> ID_COPY_RESULTS
 
 inline constexpr int IDC_STATIC = -1;

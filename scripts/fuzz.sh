@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a libFuzzer build for a while, starting from the
 # committed corpus. New inputs go to a scratch folder inside the build, never
-# into the committed corpus. Fails on the first crash or broken invariant; the
-# input that caused it is left in <build>/fuzz-artifacts/.
+# into the committed corpus. Prints one line per target, records "passed
+# TARGET" or "failed TARGET" for each in <build>/fuzz-results.txt, and fails
+# when any target found a crash or broken invariant; the input that caused it
+# is left in <build>/fuzz-artifacts/.
 #
 #   scripts/fuzz.sh [BUILD_DIR [SECONDS_PER_TARGET [TARGET...]]]
 set -euo pipefail
@@ -15,7 +17,10 @@ targets=("$@")
                                      count_file csv_reader tbx_reader known_terms)
 
 artifacts="$build/fuzz-artifacts"
+results="$build/fuzz-results.txt"
 mkdir -p "$artifacts"
+: >"$results"
+status=0
 for t in "${targets[@]}"; do
   bin="$build/tests/fuzz/fuzz_$t"
   if [ ! -x "$bin" ]; then
@@ -23,15 +28,20 @@ for t in "${targets[@]}"; do
     exit 2
   fi
   work="$build/fuzz-corpus/$t"
+  log="$build/fuzz-$t.log"
   mkdir -p "$work"
-  echo "== fuzz_$t for ${seconds}s"
   # -timeout: one input taking this long counts as a hang; -rss_limit_mb: as a leak or blow-up.
   if ! "$bin" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2560 -max_len=16384 \
       -dict=tests/fuzz/japanese_utf16le.dict -artifact_prefix="$artifacts/$t-" \
-      -print_final_stats=1 "$work" "tests/fuzz/corpus/$t" > "$build/fuzz-$t.log" 2>&1; then
-    tail -n 60 "$build/fuzz-$t.log" >&2
-    echo "fuzz.sh: fuzz_$t failed; reproducer in $artifacts/" >&2
-    exit 1
+      -print_final_stats=1 "$work" "tests/fuzz/corpus/$t" >"$log" 2>&1; then
+    tail -n 60 "$log" >&2
+    echo "fuzz_$t: failed; reproducer in $artifacts/, log: $log" >&2
+    echo "failed fuzz_$t" >>"$results"
+    status=1
+    continue
   fi
-  grep -E '^stat::number_of_executed_units|^#[0-9]+.*DONE' "$build/fuzz-$t.log" || true
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  echo "fuzz_$t: ${runs:-?} inputs in ${seconds}s, no failure"
+  echo "passed fuzz_$t" >>"$results"
 done
+exit $status

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages a task needs, skipping those already present.
+# Installs the Debian packages a task needs, skipping those already present,
+# quietly: one line on standard error says what is installed and why, and
+# apt-get's own output goes to a log that is shown only when it fails.
 # Runs apt-get as root, or through sudo.
 #   install-deps.sh [GROUP...]       the packages of each GROUP (default: all)
 #   install-deps.sh --only PKG...    just PKG... (for the benchmark scripts)
 set -euo pipefail
 
-# program: building and running the desktop program and the command-line tool.
-PROGRAM=(
+# cli: building and running the command-line tool.
+CLI=(
   cmake
   g++
   make
@@ -16,6 +18,10 @@ PROGRAM=(
   libuchardet-dev
   # Reading TBX termbases (known terms).
   libexpat1-dev
+)
+
+# window: building and running the desktop program (with the cli group).
+WINDOW=(
   qt6-base-dev
   # Qt's own dialogs and messages in Japanese.
   qt6-translations-l10n
@@ -24,7 +30,8 @@ PROGRAM=(
 )
 
 # tests: the test suites and benchmarks; a private X server for the window's
-# tests, xdotool and xclip to drive the program end to end.
+# tests, xdotool and xclip to drive the program end to end, a light window
+# manager for bench/launches.sh.
 TESTS=(
   libgtest-dev
   libgmock-dev
@@ -33,6 +40,7 @@ TESTS=(
   xauth
   xdotool
   xclip
+  openbox
 )
 
 # sanitizers: the sanitizer build and the fuzz targets: clang with its
@@ -43,27 +51,34 @@ SANITIZERS=(
   llvm
 )
 
-# packaging: building the .deb (dpkg-shlibdeps, and file, which CPack uses to
-# find the binaries) and checking it.
+# packaging: building the .deb packages (dpkg-shlibdeps and dpkg-buildflags,
+# and file, which CPack uses to find the binaries) and checking them
+# (lintian, desktop-file-validate).
 PACKAGING=(
   dpkg-dev
   file
   lintian
+  desktop-file-utils
 )
 
+ALL_GROUPS=(cli window tests sanitizers packaging)
 PACKAGES=()
+WHY=()
 if [ "${1:-}" = "--only" ]; then
   shift
   PACKAGES=("$@")
+  WHY=("that were asked for")
 else
-  [ $# -eq 0 ] && set -- program tests sanitizers packaging
+  [ $# -eq 0 ] && set -- "${ALL_GROUPS[@]}"
   for group in "$@"; do
     case $group in
-      program) PACKAGES+=("${PROGRAM[@]}") ;;
-      tests) PACKAGES+=("${TESTS[@]}") ;;
-      sanitizers) PACKAGES+=("${SANITIZERS[@]}") ;;
-      packaging) PACKAGES+=("${PACKAGING[@]}") ;;
-      *) echo "install-deps.sh: unknown group '$group' (program, tests, sanitizers, packaging)" >&2; exit 2 ;;
+      cli) PACKAGES+=("${CLI[@]}"); WHY+=("to build the command-line tool") ;;
+      window) PACKAGES+=("${CLI[@]}" "${WINDOW[@]}"); WHY+=("to build the desktop program") ;;
+      program) PACKAGES+=("${CLI[@]}" "${WINDOW[@]}"); WHY+=("to build both programs") ;;
+      tests) PACKAGES+=("${TESTS[@]}"); WHY+=("to run the tests") ;;
+      sanitizers) PACKAGES+=("${SANITIZERS[@]}"); WHY+=("for the sanitizer build and fuzzing") ;;
+      packaging) PACKAGES+=("${PACKAGING[@]}"); WHY+=("to build and check the Debian packages") ;;
+      *) echo "install-deps.sh: unknown group '$group' (${ALL_GROUPS[*]}, program)" >&2; exit 2 ;;
     esac
   done
 fi
@@ -71,13 +86,26 @@ fi
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
+    [[ " ${missing[*]} " == *" $p "* ]] || missing+=("$p")
   fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 SUDO=()
 if [ "$(id -u)" -ne 0 ]; then SUDO=(sudo); fi
-echo "Installing: ${missing[*]}"
-"${SUDO[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+log=$(mktemp "${TMPDIR:-/tmp}/lexorin-install-deps.XXXXXX.log")
+apt() { DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get "$@" >>"$log" 2>&1; }
+failed() {
+  cat "$log" >&2
+  echo "install-deps.sh: apt-get failed (log: $log)" >&2
+  exit 1
+}
+apt update -qq || failed
+# How many packages that is with what they need, counted by a dry run.
+count=$(DEBIAN_FRONTEND=noninteractive apt-get install --simulate --no-install-recommends "${missing[@]}" 2>>"$log" \
+          | grep -c '^Inst ' || true)
+reasons=$(printf '%s, ' "${WHY[@]}")
+[ "$count" = 1 ] && noun=package || noun=packages
+echo "Installing ${count} Debian ${noun} ${reasons%, } (${missing[*]} and what they need); log: $log" >&2
+apt install -y -qq --no-install-recommends "${missing[@]}" || failed
+rm -f "$log"

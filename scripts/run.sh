@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the two programs (scripts/build.sh) and
-# starts the desktop program. With arguments, runs the command-line tool with
-# them instead, e.g.
-#   scripts/run.sh analyze scripts/sample.txt
+# Installs what is missing, builds the desktop program (scripts/build.sh) and
+# starts it. With arguments, builds the command-line tool alone and runs it
+# with them instead, from the folder it was started in, e.g.
+#   scripts/run.sh analyze scripts/sample.txt > terms.tsv
+# Standard output is the tool's alone: installing and building report on
+# standard error, and say nothing when there is nothing to do.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/build.sh
+root=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -eq 0 ]; then
-  exec build-app/ui/lexorin
+  "$root/scripts/build.sh" lexorin
+  exec "$root/build-app/ui/lexorin"
 fi
-exec build-app/cli/lexorin-cli "$@"
+"$root/scripts/build.sh" lexorin-cli
+exec "$root/build-app/cli/lexorin-cli" "$@"

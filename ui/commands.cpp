@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "export_file.h"
+#include "io/export_file.h"
 #include "export_formats.h"
 #include "failure_messages.h"
 #include "main_dlg.h"
@@ -50,10 +50,10 @@ void CMainDlg::OnAnalyze() {
 }
 
 void CMainDlg::RunAnalysis() {
-  const bool bKeyPhrase = m_ctlPriorityMode->currentText().contains(QStringLiteral("キーフレーズ"));
+  const int bKeyPhrase = m_ctlPriorityMode->currentData().toInt();
   {
     const ViewChangeScope change(m_model);
-    m_engine.Analyze(bKeyPhrase ? 1 : 0);
+    m_engine.Analyze(bKeyPhrase);
   }
   RefreshList(true);
 }
@@ -79,7 +79,9 @@ void CMainDlg::OnExportCsv() {
   if (nFormat == ExportFormat::kTsv)
     WriteExportFile(choice.strPath, strText);
   else
-    WriteGlossaryFile(choice.strPath, BuildGlossaryExport(m_engine, bAllEntries, nFormat));
+    WriteGlossaryFile(choice.strPath, BuildGlossaryExport(m_engine, ExportView{CurrentMatchMode(), m_nSortedColumn,
+                                                                               m_bSortedReverse, bAllEntries},
+                                                          nFormat));
 }
 
 std::vector<platform::FileIdentity> CMainDlg::SourceIdentity() const {
@@ -122,6 +124,12 @@ std::u16string CMainDlg::BuildCopyText() const {
 void CMainDlg::OnCopyResults() {
   if (QApplication::focusWidget() != m_ctlResultList) return;
   QApplication::clipboard()->setText(ToQString(BuildCopyText()));
+}
+
+void CMainDlg::OnCopyAllResults() {
+  // The rows the list shows, in its order: what "オプションを有効にする"
+  // exports.
+  QApplication::clipboard()->setText(ToQString(m_engine.BuildExportText(false)));
 }
 
 }  // namespace lexorin::ui

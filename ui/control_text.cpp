@@ -25,9 +25,6 @@ constexpr int kEditMarginX = 2;
 // ascent and descent, rounded up.
 int LineHeight(const QWidget* p) { return static_cast<int>(std::ceil(QFontMetricsF(p->font()).height())); }
 
-// A rectangle that holds any wrapped text of the dialog in full.
-constexpr int kTall = 1 << 20;
-
 QRect PushButtonArea(const QPushButton* p) {
   QStyleOptionButton opt;
   opt.initFrom(p);
@@ -87,10 +84,7 @@ QRect TextArea(const QWidget* pControl) {
 
 QSize TextExtent(const QWidget* pControl) {
   const QFontMetrics fm(pControl->font());
-  if (const auto* p = qobject_cast<const WrapCheckBox*>(pControl)) {
-    const QRect rcArea(0, 0, std::max(1, TextArea(p).width()), kTall);
-    return fm.boundingRect(rcArea, WrapCheckBox::kTextFlags, p->text()).size();
-  }
+  if (const auto* p = qobject_cast<const WrapCheckBox*>(pControl)) return p->LinesSize(std::max(1, TextArea(p).width()));
   // Buttons show their mnemonic as an underline; labels and items show
   // their text as it is.
   const int nFlags = qobject_cast<const QAbstractButton*>(pControl) ? Qt::TextShowMnemonic : 0;

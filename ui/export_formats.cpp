@@ -1,9 +1,8 @@
 #include "export_formats.h"
 
-#include "blank_folding.h"
-#include "csv_writer.h"
-#include "tbx_writer.h"
-#include "term_table.h"
+#include "glossary/csv_writer.h"
+#include "glossary/tbx_writer.h"
+#include "glossary/glossary_table.h"
 
 namespace lexorin::ui {
 
@@ -25,18 +24,21 @@ ExportFormat ExportFormatAt(int nFilter) {
   return bKnown ? kExportTypes[nFilter].nFormat : ExportFormat::kTsv;
 }
 
-std::string BuildGlossaryExport(const CTermEngine& engine, bool bAllEntries, ExportFormat nFormat) {
-  // Folded entries keep positions in the engine's text, so it cuts their
-  // context lines.
-  TermStore folded = FoldBlanks(bAllEntries ? engine.m_arrFiltered : engine.m_arrDisplayed);
-  const TermView view = [&folded] {
-    TermView entries;
-    entries.reserve(folded.size());
-    for (const CTermEntry& entry : folded) entries.push_back(&entry);
-    return entries;
-  }();
-  const TermTable table = DocumentTable(engine, view);
-  return nFormat == ExportFormat::kTbx ? FormatTbx(table) : FormatCsv(table);
+std::string BuildGlossaryExport(const CTermEngine& engine, const ExportView& view, ExportFormat nFormat) {
+  const CCorpusStore corpus = DocumentCorpus(engine);
+  TableSettings settings;
+  settings.pFilter = &engine;
+  settings.nMatch = view.nMatch;
+  settings.nSortColumn = view.nSortColumn;
+  settings.bReverse = view.bReverse;
+  settings.bExclude = !view.bAllEntries;
+  const TermTable table = BuildTermTable(corpus, settings);
+  switch (nFormat) {
+    case ExportFormat::kTbx: return FormatTbx(table);
+    // The mark spreadsheet programs look for to read the file as UTF-8.
+    case ExportFormat::kCsvBom: return "\xEF\xBB\xBF" + FormatCsv(table);
+    default: return FormatCsv(table);
+  }
 }
 
 }  // namespace lexorin::ui

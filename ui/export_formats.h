@@ -1,6 +1,7 @@
 // The file types the export's save dialog offers: the tab-separated UTF-16LE
 // export (the default, written as it always was) and two formats that
-// terminology tools read, CSV in UTF-8 and a TBX termbase.
+// terminology tools read, CSV in UTF-8 and a TBX termbase; the CSV also with
+// the mark EF BB BF, by which spreadsheet programs know UTF-8.
 #pragma once
 
 #include <QString>
@@ -8,11 +9,11 @@
 
 #include <string>
 
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 
 namespace lexorin::ui {
 
-enum class ExportFormat { kTsv, kCsv, kTbx };
+enum class ExportFormat { kTsv, kCsv, kCsvBom, kTbx };
 
 struct ExportType {
   const char16_t* pszDescription;  // as the save dialog lists it
@@ -25,6 +26,7 @@ struct ExportType {
 inline constexpr ExportType kExportTypes[] = {
     {u"タブ区切りテキスト (*.csv)", u"*.csv", u"csv", ExportFormat::kTsv},
     {u"CSV (UTF-8) (*.csv)", u"*.csv", u"csv", ExportFormat::kCsv},
+    {u"CSV (UTF-8, BOM 付き) (*.csv)", u"*.csv", u"csv", ExportFormat::kCsvBom},
     {u"TBX (*.tbx)", u"*.tbx", u"tbx", ExportFormat::kTbx},
     {u"All Files (*.*)", u"*.*", u"csv", ExportFormat::kTsv},
 };
@@ -35,10 +37,22 @@ QStringList ExportSuffixes();
 // The format of the type at nFilter (out of range: the default).
 ExportFormat ExportFormatAt(int nFilter);
 
-// The CSV or TBX bytes of the rows the export writes: the shown rows, or
-// with bAllEntries every filtered one (these formats have no column for the
-// "×" mark). Terms are folded by their text without blanks at the ends, as
-// a glossary entry never begins or ends with one.
-std::string BuildGlossaryExport(const CTermEngine& engine, bool bAllEntries, ExportFormat nFormat);
+// What the list shows when the export is asked for: the match mode, the
+// sorted column (-1: the engine's order) and direction, and whether every
+// filtered row is written or only the shown ones.
+struct ExportView {
+  MatchMode nMatch = MATCH_PARTIAL;
+  int nSortColumn = -1;
+  bool bReverse = false;
+  bool bAllEntries = false;
+};
+
+// The CSV or TBX bytes of the engine's terms as the glossary table builds
+// them (glossary/glossary_table.h): folded by their text without blanks at
+// the ends first, then filtered by the engine's settings, sorted and, unless
+// bAllEntries, passed through the two rules (these formats have no column
+// for the "×" mark). The same bytes as `lexorin-cli analyze --format csv|tbx`
+// on the same text with the same settings.
+std::string BuildGlossaryExport(const CTermEngine& engine, const ExportView& view, ExportFormat nFormat);
 
 }  // namespace lexorin::ui

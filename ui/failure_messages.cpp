@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "messages.h"
+#include "io/messages.h"
 #include "qt_text.h"
 
 namespace lexorin::ui {

@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "export_file.h"
-#include "text_decoding.h"
+#include "io/export_file.h"
+#include "text/text_decoding.h"
 
 namespace lexorin::ui {
 

@@ -12,35 +12,17 @@
 #include "bound_value.h"
 #include "main_dlg.h"
 #include "qt_text.h"
-#include "term_sort.h"
+#include "analysis/term_sort.h"
 
 namespace lexorin::ui {
 
-namespace {
-
-// The match mode is read from the selected item's text: the first word of
-// this table that the text contains decides.
-struct MatchWord {
-  const char16_t* pszWord;
-  MatchMode nMode;
-};
-constexpr MatchWord kMatchWords[] = {
-    {u"完全", MATCH_EXACT},
-    {u"部分", MATCH_PARTIAL},
-    {u"前方", MATCH_PREFIX},
-    {u"後方", MATCH_SUFFIX},
-};
-
-MatchMode MatchModeOf(const QString& strItem) {
-  for (const MatchWord& w : kMatchWords)
-    if (strItem.contains(QString::fromUtf16(w.pszWord))) return w.nMode;
-  return MATCH_PARTIAL;  // not reached: one of the four items is always selected
+MatchMode CMainDlg::CurrentMatchMode() const {
+  // Not reached without an item: one of the four is always selected.
+  return m_ctlMatchMode->currentIndex() < 0 ? MATCH_PARTIAL : static_cast<MatchMode>(m_ctlMatchMode->currentData().toInt());
 }
 
-}  // namespace
-
 void CMainDlg::ReadFilterControls() {
-  const MatchMode nMode = MatchModeOf(m_ctlMatchMode->currentText());
+  const MatchMode nMode = CurrentMatchMode();
   m_engine.m_strFilter = ToU16(m_ctlFilterText->text());
   m_engine.m_nLengthMode = m_ctlLengthMode->currentIndex();
   m_engine.m_nLengthBound = ParseBoundValue(m_ctlLengthValue->text());

@@ -142,6 +142,7 @@ bool CMainDlg::OnInitDialog() {
       this, [this](const QStringList& lst) { OnDropFiles(lst); },
       [pDropHighlight](bool bOver) { pDropHighlight->Show(bOver); }));
   InstallOpenCommand();
+  InstallListMenus();
 
   const DialogUnits du(font());
   QHeaderView* pHeader = m_ctlResultList->horizontalHeader();
@@ -155,8 +156,11 @@ bool CMainDlg::OnInitDialog() {
   // edit's text below triggers a refresh.
   {
     const QSignalBlocker block(m_ctlMatchMode);
-    m_ctlMatchMode->addItems({QStringLiteral("部分一致検索"), QStringLiteral("完全一致検索"),
-                              QStringLiteral("前方一致検索"), QStringLiteral("後方一致検索")});
+    // Each item carries its MatchMode; the handlers read that, not the text.
+    m_ctlMatchMode->addItem(QStringLiteral("部分一致検索"), MATCH_PARTIAL);
+    m_ctlMatchMode->addItem(QStringLiteral("完全一致検索"), MATCH_EXACT);
+    m_ctlMatchMode->addItem(QStringLiteral("前方一致検索"), MATCH_PREFIX);
+    m_ctlMatchMode->addItem(QStringLiteral("後方一致検索"), MATCH_SUFFIX);
     m_ctlMatchMode->setCurrentIndex(0);
   }
   {
@@ -180,9 +184,10 @@ bool CMainDlg::OnInitDialog() {
 
   {
     const QSignalBlocker block(m_ctlPriorityMode);
-    AddSortedItem(m_ctlPriorityMode, QStringLiteral("キーワード優先"));
-    AddSortedItem(m_ctlPriorityMode, QStringLiteral("キーフレーズ優先"));
-    m_ctlPriorityMode->setCurrentIndex(m_ctlPriorityMode->findText(QStringLiteral("キーフレーズ"), Qt::MatchStartsWith));
+    // Each item carries its bKeyPhrase value for Analyze.
+    AddSortedItem(m_ctlPriorityMode, QStringLiteral("キーワード優先"), 0);
+    AddSortedItem(m_ctlPriorityMode, QStringLiteral("キーフレーズ優先"), 1);
+    m_ctlPriorityMode->setCurrentIndex(m_ctlPriorityMode->findData(1));
   }
   {
     const QSignalBlocker block(m_ctlOutputOption);

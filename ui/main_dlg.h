@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "export_file.h"
+#include "io/export_file.h"
 #include "result_list_model.h"
-#include "term_engine.h"
-#include "text_encodings.h"
+#include "analysis/term_engine.h"
+#include "text/text_encodings.h"
 #include "user_prompts.h"
 
 class QAction;
@@ -51,6 +51,8 @@ class CMainDlg : public QDialog {
 
   // ---- Filter and option controls (filter_controls.cpp) -----------------
   void ReadFilterControls();
+  // The match mode of the selected item.
+  MatchMode CurrentMatchMode() const;
   void RefreshList(bool bResort);
   void OnSelChangeMatchMode();
   void OnSelChangeLengthMode();
@@ -74,6 +76,9 @@ class CMainDlg : public QDialog {
   void WriteGlossaryFile(const QString& strPath, const std::string& bytes);
   std::u16string BuildCopyText() const;
   void OnCopyResults();
+  // The rows' context menu: every row of the list, one line each as the
+  // copy command writes them.
+  void OnCopyAllResults();
 
   // ---- Opening text files (text_file_commands.cpp) ----------------------
   // Ctrl+O and the text pane's context menu: asks for a file and its
@@ -110,6 +115,10 @@ class CMainDlg : public QDialog {
   // Per column (term, kind, length, frequency): 0 sorts the base order next,
   // 1 the reverse.
   std::array<int, 4> m_nSortToggle{1, 1, 0, 0};
+  // The order the list shows, as ShowSortOrder last set it: a column
+  // (-1 for the engine's own order) and whether in reverse.
+  int m_nSortedColumn = -1;
+  bool m_bSortedReverse = false;
   QTextCharFormat m_cfHighlight;
   QAction* m_pOpenAction = nullptr;  // "開く(&O)...", Ctrl+O
 
@@ -141,6 +150,8 @@ class CMainDlg : public QDialog {
   void ReportExportResult(const QString& strPath, const WriteResult& result);
   IUserPrompts& Prompts();
   void InstallOpenCommand();
+  // The context menus of the list's header and rows (result_list.cpp).
+  void InstallListMenus();
   // Notes the file the engine's text came from, and names it and its
   // encoding in the title; an empty path for text from the pane, or none.
   void ShowLoadedFile(const QString& strPath, const QString& strEncoding);

@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QString>
 
-#include "text_encodings.h"
+#include "text/text_encodings.h"
 
 class QComboBox;
 

@@ -1,20 +1,46 @@
 // The result list's handlers: column sorting and the selection display.
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "main_dlg.h"
 #include "qt_text.h"
-#include "term_sort.h"
+#include "analysis/term_sort.h"
+#include "result_list_menus.h"
 
 namespace lexorin::ui {
+
+void CMainDlg::InstallListMenus() {
+  QHeaderView* pHeader = m_ctlResultList->horizontalHeader();
+  pHeader->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(pHeader, &QHeaderView::customContextMenuRequested, this, [this, pHeader](const QPoint& pos) {
+    const std::unique_ptr<QMenu> pMenu(CreateHeaderMenu(m_ctlResultList));
+    pMenu->exec(pHeader->mapToGlobal(pos));
+  });
+  new FoldedColumnOpener(m_ctlResultList);
+
+  m_ctlResultList->setContextMenuPolicy(Qt::CustomContextMenu);
+  const ResultListCommands commands{
+      [this] { QApplication::clipboard()->setText(ToQString(BuildCopyText())); },
+      [this] { OnCopyAllResults(); },
+      [this] { OnExportCsv(); },
+  };
+  connect(m_ctlResultList, &QWidget::customContextMenuRequested, this, [this, commands](const QPoint& pos) {
+    const std::unique_ptr<QMenu> pMenu(CreateRowsMenu(m_ctlResultList, commands));
+    pMenu->exec(m_ctlResultList->viewport()->mapToGlobal(pos));
+  });
+}
 
 void CMainDlg::OnColumnClickResultList(int nColumn) {
   if (nColumn < 0 || nColumn >= COL_COUNT) return;
@@ -35,6 +61,8 @@ void CMainDlg::SortByColumn(TermView& view, int nColumn) {
 }
 
 void CMainDlg::ShowSortOrder(int nColumn, bool bReverse) {
+  m_nSortedColumn = nColumn;
+  m_bSortedReverse = bReverse;
   // Every column's base order is ascending by its own key.
   m_ctlResultList->horizontalHeader()->setSortIndicator(nColumn, bReverse ? Qt::DescendingOrder : Qt::AscendingOrder);
 }

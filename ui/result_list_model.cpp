@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "char_class.h"
+#include "analysis/char_class.h"
 
 namespace lexorin::ui {
 

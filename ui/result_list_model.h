@@ -4,7 +4,7 @@
 
 #include <QAbstractTableModel>
 
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 
 namespace lexorin::ui {
 

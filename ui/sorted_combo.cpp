@@ -27,10 +27,10 @@ int CompareKanaOrder(const QString& a, const QString& b) {
   return n != 0 ? n : CompareBy(a, b, Same);
 }
 
-int AddSortedItem(QComboBox* pCombo, const QString& strItem) {
+int AddSortedItem(QComboBox* pCombo, const QString& strItem, const QVariant& data) {
   int i = 0;
   while (i < pCombo->count() && CompareKanaOrder(pCombo->itemText(i), strItem) <= 0) ++i;
-  pCombo->insertItem(i, strItem);
+  pCombo->insertItem(i, strItem, data);
   return i;
 }
 

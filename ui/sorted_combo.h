@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 class QComboBox;
 
@@ -12,7 +13,7 @@ namespace lexorin::ui {
 // units decide.
 int CompareKanaOrder(const QString& a, const QString& b);
 
-// Inserts the item where the order puts it; returns its index.
-int AddSortedItem(QComboBox* pCombo, const QString& strItem);
+// Inserts the item, with its data, where the order puts it; returns its index.
+int AddSortedItem(QComboBox* pCombo, const QString& strItem, const QVariant& data = QVariant());
 
 }  // namespace lexorin::ui

@@ -11,9 +11,9 @@
 
 #include "failure_messages.h"
 #include "main_dlg.h"
-#include "messages.h"
+#include "io/messages.h"
 #include "qt_text.h"
-#include "text_decoding.h"
+#include "text/text_decoding.h"
 #include "text_pane.h"
 #include "wait_cursor.h"
 

@@ -24,8 +24,6 @@ class TextPane : public QTextEdit {
   void insertFromMimeData(const QMimeData* pSource) override;
 
  private:
-  bool ReplacesWholeText() const;
-
   QAction* m_pOpenAction = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "file_reading.h"
+#include "platform/file_reading.h"
 
 #include <cerrno>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "file_writing.h"
+#include "platform/file_writing.h"
 
 #include <algorithm>
 #include <atomic>
@@ -156,17 +156,23 @@ int OpenHoldingFolder(int fd, const std::filesystem::path& path, const FileIdent
 // Gives the new file fd the old file's owner and group where the process may,
 // then its mode; the set-user-ID and set-group-ID bits only with the owner
 // (and the group) they were set for.
+//
+// A refused fchown is no error: only root may give a file away, and a user
+// may give it only a group they are in, so a user replacing their own file
+// of another group (one root gave it) could otherwise never save it. The
+// new file then has the user's group, which gets no more than others had:
+// the old group's rights would open the file to people it was closed to.
 bool KeepOwnerAndMode(int fd, const struct stat& old, int* pErrno) {
   struct stat now {};
   if (::fstat(fd, &now) != 0) return *pErrno = errno, false;
   if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid)
-      (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);  // a group the process is in
-    if (::fstat(fd, &now) != 0) return *pErrno = errno, false;
+    const bool bChanged = ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
+                          (now.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0);
+    if (bChanged && ::fstat(fd, &now) != 0) return *pErrno = errno, false;
   }
   mode_t nMode = old.st_mode & 07777;
   if (now.st_uid != old.st_uid) nMode &= ~(S_ISUID | S_ISGID);
-  if (now.st_gid != old.st_gid) nMode &= ~S_ISGID;
+  if (now.st_gid != old.st_gid) nMode = (nMode & ~(S_ISGID | S_IRWXG)) | ((nMode & S_IRWXO) << 3);
   if (::fchmod(fd, nMode) != 0) return *pErrno = errno, false;
   return true;
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "cli_runner.h"
-#include "known_terms.h"
-#include "utf8_text.h"
+#include "glossary/known_terms.h"
+#include "text/utf8_text.h"
 
 namespace lexorin::test {
 namespace {

@@ -21,7 +21,7 @@
 #include <unistd.h>
 
 #include "cli_runner.h"
-#include "utf8_text.h"
+#include "text/utf8_text.h"
 #include "../utf16le_bytes.h"
 
 extern char** environ;

@@ -9,7 +9,7 @@
 #include "cli_runner.h"
 #include "display_width.h"
 #include "kwic_output.h"
-#include "utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace lexorin::test {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "cli_runner.h"
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 #include "term_output.h"
-#include "term_sort.h"
+#include "analysis/term_sort.h"
 #include "../utf16le_bytes.h"
 
 namespace lexorin::test {

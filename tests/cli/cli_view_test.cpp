@@ -6,12 +6,12 @@
 
 #include "cli_options.h"
 #include "cli_runner.h"
-#include "export_file.h"
+#include "io/export_file.h"
 #include "input_text.h"
 #include "kwic_output.h"
 #include "message_line.h"
 #include "result_view.h"
-#include "utf8_text.h"
+#include "text/utf8_text.h"
 #include "../utf16le_bytes.h"
 
 namespace lexorin::test {

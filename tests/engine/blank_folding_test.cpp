@@ -1,4 +1,4 @@
-#include "blank_folding.h"
+#include "glossary/blank_folding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 
 namespace lexorin {
 namespace {

@@ -11,10 +11,10 @@
 #include <tuple>
 #include <vector>
 
-#include "char_class.h"
+#include "analysis/char_class.h"
 #include "store_rows.h"
-#include "term_engine.h"
-#include "utf8_text.h"
+#include "analysis/term_engine.h"
+#include "text/utf8_text.h"
 
 namespace lexorin::testing {
 

@@ -1,4 +1,4 @@
-#include "corpus_store.h"
+#include "glossary/corpus_store.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "blank_folding.h"
+#include "glossary/blank_folding.h"
 #include "corpus_reference.h"
 
 namespace lexorin {

@@ -1,4 +1,4 @@
-#include "count_file.h"
+#include "glossary/count_file.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "corpus_reference.h"
-#include "utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace lexorin {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "exclusion_rules.h"
-#include "term_engine.h"
+#include "analysis/rules/exclusion_patterns.h"
+#include "analysis/term_engine.h"
 
 namespace lexorin {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "exclusion_precheck.h"
-#include "exclusion_rules.h"
-#include "term_engine.h"
+#include "analysis/exclusion_precheck.h"
+#include "analysis/rules/exclusion_patterns.h"
+#include "analysis/term_engine.h"
 
 namespace lexorin {
 namespace {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -24,7 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "export_file.h"
+#include "io/export_file.h"
 #include "../utf16le_bytes.h"
 
 namespace lexorin {
@@ -238,10 +239,12 @@ TEST_F(WriteExportFileTest, WriteErrorOfADeviceIsReported) {
   EXPECT_TRUE(S_ISCHR(LinkInfo(full).st_mode));
 }
 
-// Runs fn as another user in a child process, which exits 0 when fn returns
-// true. Without root's privileges, permissions hold for the test itself.
+// Runs fn as another user, in no group but its own, in a child process,
+// which exits 0 when fn returns true. Without root's privileges, permissions
+// hold for the test itself.
 void AsUnprivileged(const std::function<bool()>& fn) {
-  if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) std::_Exit(3);
+  if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+    std::_Exit(3);
   std::_Exit(fn() ? 0 : 1);
 }
 
@@ -409,6 +412,31 @@ TEST_F(WriteExportFileTest, AnotherUsersFileKeepsItsOwner) {
   const struct stat info = LinkInfo(out);
   EXPECT_EQ(info.st_uid, kNobody);
   EXPECT_EQ(info.st_mode & 07777, 0777u);
+}
+
+// A user replacing their own file of a group they are not in (one root gave
+// it) still replaces it. The new file has the user's group, which gets what
+// others had, never the old group's rights (nor its set-group-ID bit).
+TEST_F(WriteExportFileTest, OwnFileOfAnotherGroupGivesTheNewGroupNoMoreThanOthers) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give a file a group its owner is not in";
+  fs::permissions(dir, fs::perms(0777));
+  const fs::path out = dir / "mine.csv";
+  const struct {
+    mode_t nOld, nNew;
+  } cases[] = {{0640, 0600}, {0660, 0600}, {0664, 0644}, {0604, 0644}, {02775, 0755}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::oct << c.nOld);
+    WriteBytes(out, "mine");
+    ASSERT_EQ(::chown(out.c_str(), kNobody, 0), 0);
+    ASSERT_EQ(::chmod(out.c_str(), c.nOld), 0);
+    EXPECT_EXIT(AsUnprivileged([&] { return static_cast<bool>(WriteExportFile(out, u"new")); }),
+                ::testing::ExitedWithCode(0), "");
+    const struct stat info = LinkInfo(out);
+    EXPECT_EQ(info.st_uid, kNobody);
+    EXPECT_EQ(info.st_gid, kNobody);
+    EXPECT_EQ(info.st_mode & 07777, c.nNew);
+    EXPECT_EQ(ReadBytes(out), Utf16LeWithMark(u"new"));
+  }
 }
 
 // Another program puts something else at the target (or, for a new one,

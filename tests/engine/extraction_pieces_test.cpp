@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "extraction.h"
+#include "analysis/extraction.h"
 #include "reference_analysis.h"
 #include "store_rows.h"
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 
 namespace lexorin {
 namespace {

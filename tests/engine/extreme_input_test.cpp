@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 #include "../utf16le_bytes.h"
 
 namespace lexorin {

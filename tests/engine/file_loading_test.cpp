@@ -8,9 +8,9 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include "messages.h"
-#include "term_engine.h"
-#include "text_decoding.h"
+#include "io/messages.h"
+#include "analysis/term_engine.h"
+#include "text/text_decoding.h"
 #include "../utf16le_bytes.h"
 
 namespace lexorin {

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "blank_folding.h"
-#include "csv_reader.h"
-#include "csv_writer.h"
-#include "glossary_writer.h"
-#include "known_terms.h"
-#include "tbx_reader.h"
-#include "tbx_writer.h"
-#include "term_list_view.h"
-#include "term_sort.h"
-#include "utf8_text.h"
+#include "glossary/blank_folding.h"
+#include "glossary/csv_reader.h"
+#include "glossary/csv_writer.h"
+#include "glossary/glossary_writer.h"
+#include "glossary/known_terms.h"
+#include "glossary/tbx_reader.h"
+#include "glossary/tbx_writer.h"
+#include "glossary/term_list_view.h"
+#include "analysis/term_sort.h"
+#include "text/utf8_text.h"
 
 namespace lexorin {
 namespace {

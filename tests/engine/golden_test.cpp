@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "input_text.h"
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 #include "term_output.h"
 
 namespace lexorin {

@@ -15,10 +15,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "messages.h"
+#include "io/messages.h"
 #include "platform/file_reading.h"
-#include "term_engine.h"
-#include "text_decoding.h"
+#include "analysis/term_engine.h"
+#include "text/text_decoding.h"
 #include "../utf16le_bytes.h"
 
 namespace lexorin {

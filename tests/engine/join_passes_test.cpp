@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "join_passes.h"
+#include "analysis/join_passes.h"
 #include "reference_analysis.h"
 #include "store_rows.h"
 

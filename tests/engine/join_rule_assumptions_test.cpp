@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "join_passes.h"
+#include "analysis/join_passes.h"
 #include "store_rows.h"
 
 namespace lexorin {

@@ -1,4 +1,4 @@
-#include "keyness.h"
+#include "glossary/keyness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "known_terms.h"
+#include "glossary/known_terms.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "csv_reader.h"
-#include "tbx_reader.h"
-#include "utf8_text.h"
+#include "glossary/csv_reader.h"
+#include "glossary/tbx_reader.h"
+#include "text/utf8_text.h"
 
 namespace lexorin {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "store_rows.h"
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 
 namespace lexorin {
 namespace {

@@ -8,9 +8,9 @@
 #include <set>
 #include <span>
 
-#include "beginning_rules.h"
-#include "ending_rules.h"
-#include "join_char_sets.h"
+#include "analysis/rules/beginning_rules.h"
+#include "analysis/rules/ending_rules.h"
+#include "analysis/rules/join_char_sets.h"
 
 namespace lexorin {
 namespace {

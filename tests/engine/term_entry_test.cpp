@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 
 namespace lexorin {
 namespace {

@@ -1,4 +1,4 @@
-#include "term_list_view.h"
+#include "glossary/term_list_view.h"
 
 #include <gtest/gtest.h>
 

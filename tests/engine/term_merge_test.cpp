@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "reference_analysis.h"
-#include "term_engine.h"
-#include "term_merge.h"
+#include "analysis/term_engine.h"
+#include "analysis/term_merge.h"
 
 namespace lexorin {
 namespace {

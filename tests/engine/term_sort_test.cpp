@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "term_sort.h"
+#include "analysis/term_sort.h"
 
 namespace lexorin {
 namespace {

@@ -15,9 +15,9 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include "encoding_detection.h"
-#include "text_decoding.h"
-#include "utf8_text.h"
+#include "text/encoding_detection.h"
+#include "text/text_decoding.h"
+#include "text/utf8_text.h"
 #include "../encoded_phrases.h"
 #include "../utf16le_bytes.h"
 

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "text_pieces.h"
+#include "analysis/text_pieces.h"
 
 namespace lexorin {
 namespace {

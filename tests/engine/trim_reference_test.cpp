@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "beginning_rules.h"
-#include "ending_rules.h"
-#include "prefix_trim.h"
-#include "suffix_trim.h"
+#include "analysis/rules/beginning_rules.h"
+#include "analysis/rules/ending_rules.h"
+#include "analysis/prefix_trim.h"
+#include "analysis/suffix_trim.h"
 #include "store_rows.h"
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 
 namespace lexorin {
 namespace {

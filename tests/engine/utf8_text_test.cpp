@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace lexorin::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 
 namespace lexorin::fuzz {
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine_invariants.h"
-#include "term_engine.h"
-#include "term_sort.h"
+#include "analysis/term_engine.h"
+#include "analysis/term_sort.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "input_text.h"
 #include "kwic_output.h"
 #include "message_line.h"
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 #include "term_output.h"
-#include "text_decoding.h"
-#include "utf8_text.h"
+#include "text/text_decoding.h"
+#include "text/utf8_text.h"
 
 namespace {
 

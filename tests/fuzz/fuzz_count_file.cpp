@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "count_file.h"
-#include "text_decoding.h"
-#include "utf8_text.h"
+#include "glossary/count_file.h"
+#include "text/text_decoding.h"
+#include "text/utf8_text.h"
 
 namespace {
 

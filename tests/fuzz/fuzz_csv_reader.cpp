@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "csv_reader.h"
-#include "text_decoding.h"
+#include "glossary/csv_reader.h"
+#include "text/text_decoding.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <string_view>
 #include <vector>
 
-#include "count_file.h"
-#include "csv_reader.h"
-#include "csv_writer.h"
-#include "known_terms.h"
-#include "tbx_reader.h"
-#include "tbx_writer.h"
-#include "text_decoding.h"
-#include "utf8_text.h"
+#include "glossary/count_file.h"
+#include "glossary/csv_reader.h"
+#include "glossary/csv_writer.h"
+#include "glossary/known_terms.h"
+#include "glossary/tbx_reader.h"
+#include "glossary/tbx_writer.h"
+#include "text/text_decoding.h"
+#include "text/utf8_text.h"
 
 namespace {
 

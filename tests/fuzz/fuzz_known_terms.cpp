@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "known_terms.h"
-#include "text_decoding.h"
+#include "glossary/known_terms.h"
+#include "text/text_decoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lexorin;

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "engine_invariants.h"
-#include "term_engine.h"
-#include "text_decoding.h"
-#include "utf8_text.h"
+#include "analysis/term_engine.h"
+#include "text/text_decoding.h"
+#include "text/utf8_text.h"
 
 namespace {
 

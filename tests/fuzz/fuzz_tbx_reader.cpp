@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tbx_reader.h"
-#include "text_decoding.h"
+#include "glossary/tbx_reader.h"
+#include "text/text_decoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lexorin;

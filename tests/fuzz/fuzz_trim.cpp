@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
-#include "beginning_rules.h"
-#include "ending_rules.h"
+#include "analysis/rules/beginning_rules.h"
+#include "analysis/rules/ending_rules.h"
 #include "engine_invariants.h"
-#include "prefix_trim.h"
-#include "suffix_trim.h"
-#include "term_engine.h"
+#include "analysis/prefix_trim.h"
+#include "analysis/suffix_trim.h"
+#include "analysis/term_engine.h"
 
 namespace {
 

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Packs a build folder into the Debian package with CPack, unpacks it into an
-# empty folder with dpkg-deb and checks it: the files it holds, its control
-# fields, the man page against the tool's usage text, the desktop entry
-# against the files it names, lintian, and the packed lexorin-cli on a sample
-# text against the built one.
-# Usage: package_test.sh CPACK BUILD_DIR BUILT_LEXORIN_CLI SAMPLE_TEXT
+# Packs a build folder into its Debian packages with CPack, unpacks each into
+# an empty folder with dpkg-deb and checks it: the files it holds, its
+# control fields (Depends: exactly the packages of the libraries its programs
+# link, plus what it names for run time), the man page against the tool's
+# usage text, the desktop entry (desktop-file-validate, and the files it
+# names), lintian, and the packed lexorin-cli on a sample text against the
+# built one. With STRICT (a build with Debian's flags, LEXORIN_DEBIAN_FLAGS),
+# lintian's pedantic and informational tags fail it too.
+# Usage: package_test.sh CPACK BUILD_DIR BUILT_LEXORIN_CLI SAMPLE_TEXT STRICT
 set -euo pipefail
-cpack=$1 build=$2 built_cli=$3 sample=$4
+cpack=$1 build=$2 built_cli=$3 sample=$4 strict=$5
 
-for tool in dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file lintian; do
+for tool in dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file lintian desktop-file-validate readelf; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is missing (scripts/install-deps.sh packaging)"; exit 77; }
 done
 
@@ -18,54 +21,54 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 \
   || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-debs=("$work"/lexorin_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one lexorin_*.deb, found: ${debs[*]}"
-deb=${debs[0]}
-root=$work/root
-dpkg-deb -x "$deb" "$root"
+(cd "$work" && ls -- *.deb) >"$work/debs"
+version=$(dpkg-parsechangelog -l "$(dirname "$0")/../../packaging/changelog" -S Version)
+arch=$(dpkg --print-architecture)
+diff -u <(printf '%s\n' "lexorin-cli_${version}_$arch.deb" "lexorin_${version}_$arch.deb" | sort) "$work/debs" \
+  || fail "cpack made other packages than lexorin-cli and lexorin"
 
-# Every file, and nothing else (no headers, libraries or test programs).
-(cd "$root" && find . ! -type d | sed 's|^\./||' | sort) >"$work/files"
-sort >"$work/expected" <<'LIST'
-usr/bin/lexorin
-usr/bin/lexorin-cli
-usr/share/applications/io.lexorin.Lexorin.desktop
-usr/share/doc/lexorin/changelog.gz
-usr/share/doc/lexorin/copyright
-usr/share/icons/hicolor/16x16/apps/io.lexorin.Lexorin.png
-usr/share/icons/hicolor/32x32/apps/io.lexorin.Lexorin.png
-usr/share/icons/hicolor/48x48/apps/io.lexorin.Lexorin.png
-usr/share/man/man1/lexorin-cli.1.gz
-usr/share/man/man1/lexorin.1.gz
-LIST
-diff -u "$work/expected" "$work/files" || fail "the package holds other files than expected"
-
-# Each icon has the size of its folder.
-for png in "$root"/usr/share/icons/hicolor/*/apps/*.png; do
-  size=$(basename "$(dirname "$(dirname "$png")")")
-  file -b "$png" | grep -q "PNG image data, ${size/x/ x }," || fail "$png is not a ${size} PNG: $(file -b "$png")"
-done
-
-# The desktop entry starts the packed program with the packed icon.
-entry=$root/usr/share/applications/io.lexorin.Lexorin.desktop
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
-icon_name=$(sed -n 's/^Icon=//p' "$entry")
-[ -x "$root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not in usr/bin"
-[ -f "$root/usr/share/icons/hicolor/48x48/apps/$icon_name.png" ] || fail "no icon $icon_name.png"
-
-# Control fields: the version of the changelog; Depends from the libraries
-# both programs link (dpkg-shlibdeps), plus what the window loads at run time,
-# and never a development package.
+# unpack PACKAGE: unpacks it into $work/PACKAGE and lists its files in $work/PACKAGE.files.
+unpack() {
+  deb=$work/$1_${version}_$arch.deb root=$work/$1
+  dpkg-deb -x "$deb" "$root"
+  (cd "$root" && find . ! -type d | sed 's|^\./||' | sort) >"$root.files"
+}
 field() { dpkg-deb -f "$deb" "$1"; }
-[ "$(field Package)" = lexorin ] || fail "Package: $(field Package)"
-changelog_version=$(zcat "$root/usr/share/doc/lexorin/changelog.gz" | dpkg-parsechangelog -l - -S Version)
-[ "$(field Version)" = "$changelog_version" ] \
-  || fail "Version $(field Version) but the changelog's latest entry is $changelog_version (packaging/changelog)"
-depends=$(field Depends)
-for need in 'libc6 ' 'libqt6widgets6 ' 'qt6-translations-l10n' 'fonts-noto-cjk | fonts-japanese-gothic'; do
-  grep -qF "$need" <<<"$depends" || fail "Depends lacks $need: $depends"
-done
-grep -qE '(^|[ ,|])[a-z0-9.+-]+-dev( |,|$)' <<<"$depends" && fail "Depends names a development package: $depends"
+
+# check_depends EXTRA...: Depends names exactly the packages that hold the
+# libraries the package's programs link, plus EXTRA, and no development package.
+check_depends() {
+  local depends lib path
+  depends=$(field Depends)
+  for bin in "$root"/usr/bin/*; do
+    for lib in $(readelf -d "$bin" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
+      path=$(ldconfig -p | awk -v lib="$lib" '$1 == lib && /x86-64/ { print $NF; exit }')
+      [ -n "$path" ] || fail "$(basename "$bin") links $lib, which is not installed"
+      dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")"
+    done
+  done | cut -d: -f1 | sort -u >"$work/linked"
+  printf '%s\n' "$@" | sed '/^$/d' >>"$work/linked"
+  sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends" | sort -u >"$work/depends"
+  diff -u <(sort -u "$work/linked") "$work/depends" \
+    || fail "$(field Package): Depends ($depends) is not what its programs link plus: $*"
+  grep -qE '(^|[ ,|])[a-z0-9.+-]+-dev( |,|$)' <<<"$depends" && fail "Depends names a development package: $depends"
+  [ "$(field Version)" = "$version" ] || fail "$(field Package): Version $(field Version), changelog $version"
+  zcat "$root/usr/share/doc/$(field Package)/changelog.gz" | cmp -s - "$(dirname "$0")/../../packaging/changelog" \
+    || fail "$(field Package): its changelog is not packaging/changelog"
+  return 0
+}
+
+# lexorin-cli: the tool and its man page, and nothing of the desktop.
+unpack lexorin-cli
+cli_root=$root
+diff -u - "$root.files" <<'LIST' || fail "lexorin-cli holds other files than expected"
+usr/bin/lexorin-cli
+usr/share/doc/lexorin-cli/changelog.gz
+usr/share/doc/lexorin-cli/copyright
+usr/share/man/man1/lexorin-cli.1.gz
+LIST
+check_depends
+[ "$(field Package)" = lexorin-cli ] || fail "Package: $(field Package)"
 
 # The man page covers every option the usage text names.
 "$root/usr/bin/lexorin-cli" --help >"$work/usage"
@@ -80,9 +83,45 @@ done
 [ -s "$work/packed.tsv" ] || fail "the packed lexorin-cli printed nothing"
 cmp -s "$work/built.tsv" "$work/packed.tsv" || fail "the packed lexorin-cli prints other terms than the built one"
 
-# No lintian errors or warnings; its notes are shown.
+# lexorin: the desktop program with its entry, icons and man page; Qt's
+# translations and a Japanese font, which it loads without linking them.
+unpack lexorin
+diff -u - "$root.files" <<'LIST' || fail "lexorin holds other files than expected"
+usr/bin/lexorin
+usr/share/applications/io.lexorin.Lexorin.desktop
+usr/share/doc/lexorin/changelog.gz
+usr/share/doc/lexorin/copyright
+usr/share/icons/hicolor/16x16/apps/io.lexorin.Lexorin.png
+usr/share/icons/hicolor/32x32/apps/io.lexorin.Lexorin.png
+usr/share/icons/hicolor/48x48/apps/io.lexorin.Lexorin.png
+usr/share/lintian/overrides/lexorin
+usr/share/man/man1/lexorin.1.gz
+LIST
+check_depends qt6-translations-l10n 'fonts-noto-cjk | fonts-japanese-gothic'
+[ "$(field Package)" = lexorin ] || fail "Package: $(field Package)"
+
+# Each icon has the size of its folder.
+for png in "$root"/usr/share/icons/hicolor/*/apps/*.png; do
+  size=$(basename "$(dirname "$(dirname "$png")")")
+  file -b "$png" | grep -q "PNG image data, ${size/x/ x }," || fail "$png is not a ${size} PNG: $(file -b "$png")"
+done
+
+# The desktop entry is valid, without hints, and starts the packed program
+# with the packed icon.
+entry=$root/usr/share/applications/io.lexorin.Lexorin.desktop
+desktop-file-validate "$entry" >"$work/validate" 2>&1 || true
+[ ! -s "$work/validate" ] || { cat "$work/validate" >&2; fail "desktop-file-validate: ${entry#"$root"}"; }
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+icon_name=$(sed -n 's/^Icon=//p' "$entry")
+[ -x "$root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not in usr/bin"
+[ -f "$root/usr/share/icons/hicolor/48x48/apps/$icon_name.png" ] || fail "no icon $icon_name.png"
+
+# lintian: no errors or warnings; with Debian's build flags no pedantic or
+# informational tags either. Its notes are shown.
+fail_on=error,warning
+[ "$strict" = 1 ] && fail_on=error,warning,info,pedantic
 lintian_status=0
-lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+lintian --pedantic --display-info --fail-on "$fail_on" "$work"/*.deb >"$work/lintian.log" 2>&1 || lintian_status=$?
 grep -v 'running with root privileges' "$work/lintian.log" || true
-[ "$lintian_status" -eq 0 ] || fail "lintian reports errors or warnings"
-echo "ok: $(basename "$deb"), $(wc -l <"$work/files") files, $(wc -l <"$work/packed.tsv") terms"
+[ "$lintian_status" -eq 0 ] || fail "lintian reports tags that fail it (--fail-on $fail_on)"
+echo "ok: $(tr '\n' ' ' <"$work/debs")($(cat "$cli_root.files" "$root.files" | wc -l) files), $(wc -l <"$work/packed.tsv") terms"

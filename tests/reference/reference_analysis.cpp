@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "join_alphanumeric.h"
-#include "join_compound.h"
-#include "join_demonstrative.h"
-#include "join_key_phrase.h"
+#include "analysis/rules/join_alphanumeric.h"
+#include "analysis/rules/join_compound.h"
+#include "analysis/rules/join_demonstrative.h"
+#include "analysis/rules/join_key_phrase.h"
 
 namespace lexorin::reference {
 namespace {

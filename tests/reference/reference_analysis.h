@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "term_engine.h"
+#include "analysis/term_engine.h"
 
 namespace lexorin::reference {
 

@@ -1,4 +1,5 @@
 // The commands: dropping files, exporting and copying.
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -23,9 +25,9 @@
 #include "dialog_fixture.h"
 #include "drop_highlight.h"
 #include "export_formats.h"
-#include "known_terms.h"
+#include "glossary/known_terms.h"
 #include "main_app.h"
-#include "messages.h"
+#include "io/messages.h"
 #include "qt_text.h"
 
 using namespace lexorin::ui;
@@ -102,6 +104,8 @@ class CommandsTest : public QObject {
   void exportWritesEngineText();
   void exportFormatFollowsType_data();
   void exportFormatFollowsType();
+  void glossaryExportEqualsTool_data();
+  void glossaryExportEqualsTool();
   void exportCancelWritesNothing();
   void exportFailureKeepsExistingFile_data();
   void exportFailureKeepsExistingFile();
@@ -236,7 +240,8 @@ void CommandsTest::exportWritesEngineText() {
   QCOMPARE(dlg.prompts.m_lastRequest.strDefaultSuffix, QStringLiteral("csv"));
   QCOMPARE(dlg.prompts.m_lastRequest.strInitialName, QStringLiteral("*.csv"));
   QCOMPARE(dlg.prompts.m_lastRequest.lstNameFilters,
-           (QStringList{"タブ区切りテキスト (*.csv)", "CSV (UTF-8) (*.csv)", "TBX (*.tbx)", "All Files (*)"}));
+           (QStringList{"タブ区切りテキスト (*.csv)", "CSV (UTF-8) (*.csv)", "CSV (UTF-8, BOM 付き) (*.csv)", "TBX (*.tbx)",
+                        "All Files (*)"}));
   QCOMPARE(dlg.prompts.m_lstMessages.size(), size_t(0));
   const QByteArray bytes = ReadFile(strPath);
   QCOMPARE(bytes, Utf16LeWithMark(ToQString(dlg->m_engine.BuildExportText(allEntries))));
@@ -265,8 +270,9 @@ void CommandsTest::exportFormatFollowsType_data() {
   QTest::addColumn<QByteArray>("start");
   QTest::newRow("タブ区切りテキスト") << 0 << QByteArray("\xFF\xFE");
   QTest::newRow("CSV (UTF-8)") << 1 << QByteArray("term,kind,length,freq,context\r\n");
-  QTest::newRow("TBX") << 2 << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-  QTest::newRow("All Files") << 3 << QByteArray("\xFF\xFE");
+  QTest::newRow("CSV (UTF-8, BOM 付き)") << 2 << QByteArray("\xEF\xBB\xBFterm,kind,length,freq,context\r\n");
+  QTest::newRow("TBX") << 3 << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+  QTest::newRow("All Files") << 4 << QByteArray("\xFF\xFE");
 }
 
 void CommandsTest::exportFormatFollowsType() {
@@ -279,25 +285,113 @@ void CommandsTest::exportFormatFollowsType() {
   dlg.prompts.m_strSavePath = strPath;
   dlg.prompts.m_nSaveFilter = type;
   dlg->OnExportCsv();
-  QCOMPARE(dlg.prompts.m_lastRequest.lstSuffixes, (QStringList{"csv", "csv", "tbx", "csv"}));
+  QCOMPARE(dlg.prompts.m_lastRequest.lstSuffixes, (QStringList{"csv", "csv", "csv", "tbx", "csv"}));
   const QByteArray bytes = ReadFile(strPath);
   QVERIFY2(bytes.startsWith(start), bytes.left(80).constData());
   if (ExportFormatAt(type) == ExportFormat::kTsv) {
-    // The Part's export, byte for byte.
+    // The tab-separated export, byte for byte.
     QCOMPARE(bytes, Utf16LeWithMark(ToQString(dlg->m_engine.BuildExportText(false))));
+    return;
+  }
+  const ExportFormat nFormat = ExportFormatAt(type);
+  if (nFormat == ExportFormat::kCsvBom) {
+    // The CSV's bytes after the mark.
+    const std::string csv = BuildGlossaryExport(dlg->m_engine, ExportView{dlg->CurrentMatchMode(), dlg->m_nSortedColumn, dlg->m_bSortedReverse, false},
+                                                ExportFormat::kCsv);
+    QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF") + QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
     return;
   }
   // Read back: exactly the list's terms (ABCD, which the rules hide, is not among them).
   lexorin::CKnownTerms terms;
   std::string strError;
   QVERIFY2(lexorin::ParseKnownTerms(ToU16(QString::fromUtf8(bytes)),
-                                    type == 2 ? lexorin::KnownTermsFormat::kTbx : lexorin::KnownTermsFormat::kCsv,
-                           &terms, &strError),
+                                    nFormat == ExportFormat::kTbx ? lexorin::KnownTermsFormat::kTbx
+                                                                  : lexorin::KnownTermsFormat::kCsv,
+                                    &terms, &strError),
            strError.c_str());
   const QStringList lstShown = Column(*dlg, COL_TERM);
-  QCOMPARE(terms.size(), size_t(lstShown.size() + (type == 1 ? 1 : 0)));  // and the CSV's header row
+  QCOMPARE(terms.size(), size_t(lstShown.size() + (nFormat == ExportFormat::kCsv ? 1 : 0)));  // and the CSV's header row
   for (const QString& strTerm : lstShown) QVERIFY2(terms.Contains(ToU16(strTerm)), qPrintable(strTerm));
   QVERIFY(!terms.Contains(u"ABCD"));
+}
+
+// The window's CSV and TBX export and lexorin-cli analyze --format csv|tbx
+// on the same text with the same settings: the same bytes. The text has
+// terms that differ only by blanks at their ends, particle endings and
+// short terms, where folding before or after filtering would differ.
+void CommandsTest::glossaryExportEqualsTool_data() {
+  QTest::addColumn<int>("format");         // an ExportFormat: the save dialog's file type
+  QTest::addColumn<int>("keyPhrase");      // the priority list's item data
+  QTest::addColumn<int>("match");          // the match list's index
+  QTest::addColumn<QString>("filter");
+  QTest::addColumn<int>("lengthMode");     // the length list's index: none, min, max
+  QTest::addColumn<QString>("length");
+  QTest::addColumn<bool>("rules");         // both exclusion rules on
+  QTest::addColumn<int>("sortClick");      // a column clicked after the analysis, or -1
+  QTest::addColumn<int>("allEntries");     // the output option's index
+  QTest::addColumn<QString>("toolArgs");
+  QTest::newRow("CSV, the settings after an analysis")
+      << int(ExportFormat::kCsv) << 1 << 0 << "" << 1 << "3" << true << -1 << 0 << "--format csv";
+  QTest::newRow("TBX, the settings after an analysis")
+      << int(ExportFormat::kTbx) << 1 << 0 << "" << 1 << "3" << true << -1 << 0 << "--format tbx";
+  QTest::newRow("CSV, keyword mode, any length, no rules, by frequency")
+      << int(ExportFormat::kCsv) << 0 << 0 << "" << 0 << "" << false << int(COL_FREQ) << 0
+      << "--format csv --mode keyword --any-length --keep-alnum --keep-hiragana --sort freq";
+  QTest::newRow("TBX, suffix match, at most 4, by term (a first click: reversed)")
+      << int(ExportFormat::kTbx) << 1 << 3 << "管理" << 2 << "4" << true << int(COL_TERM) << 0
+      << "--format tbx --match suffix --filter 管理 --max-length 4 --sort term --reverse";
+  QTest::newRow("CSV, every filtered row with the rules off")
+      << int(ExportFormat::kCsv) << 1 << 0 << "" << 1 << "2" << false << -1 << 1
+      << "--format csv --min-length 2 --keep-alnum --keep-hiragana";
+}
+
+void CommandsTest::glossaryExportEqualsTool() {
+  QFETCH(int, format);
+  int type = 0;
+  while (ExportFormatAt(type) != ExportFormat(format)) ++type;
+  QFETCH(int, keyPhrase);
+  QFETCH(int, match);
+  QFETCH(QString, filter);
+  QFETCH(int, lengthMode);
+  QFETCH(QString, length);
+  QFETCH(bool, rules);
+  QFETCH(int, sortClick);
+  QFETCH(int, allEntries);
+  QFETCH(QString, toolArgs);
+  const QString strText = kWithAlnum +
+                          QStringLiteral("設定値が大きい。パッケージ\t管理のパッケージ 管理。パッケージ　管理、"
+                                         "値が小さい。|検索|の検索。");
+  const QString strInput = m_dir.filePath(QStringLiteral("same-text.txt"));
+  QVERIFY(WriteFile(strInput, strText.toUtf8()));
+
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  dlg->m_ctlPriorityMode->setCurrentIndex(dlg->m_ctlPriorityMode->findData(keyPhrase));
+  Analyze(*dlg, strText);
+  dlg->m_ctlMatchMode->setCurrentIndex(match);
+  dlg->m_ctlFilterText->setText(filter);
+  dlg->m_ctlLengthMode->setCurrentIndex(lengthMode);
+  dlg->m_ctlLengthValue->setText(length);
+  dlg->m_ctlExcludeAlnum->setChecked(rules);
+  dlg->m_ctlExcludeNonNoun->setChecked(rules);
+  // The list in length order again, as after the analysis, then the click.
+  dlg->RefreshList(true);
+  if (sortClick >= 0) dlg->OnColumnClickResultList(sortClick);
+  dlg->m_ctlOutputOption->setCurrentIndex(allEntries);
+  const QString strPath = m_dir.filePath(QStringLiteral("same-%1").arg(type));
+  dlg.prompts.m_strSavePath = strPath;
+  dlg.prompts.m_nSaveFilter = type;
+  dlg->OnExportCsv();
+  const QByteArray exported = ReadFile(strPath);
+
+  QProcess tool;
+  tool.start(QStringLiteral(LEXORIN_CLI_PATH),
+             QStringList{QStringLiteral("analyze")} + toolArgs.split(u' ') + QStringList{strInput});
+  QVERIFY(tool.waitForFinished(60000));
+  QCOMPARE(tool.exitCode(), 0);
+  const QByteArray printed = tool.readAllStandardOutput();
+  QVERIFY(printed.size() > 200);  // a header and some terms, not an empty list
+  QCOMPARE(exported, printed);
 }
 
 void CommandsTest::exportCancelWritesNothing() {
@@ -478,8 +572,9 @@ void CommandsTest::saveDialog_data() {
   QTest::newRow("overwrite confirmed") << "" << "old" << true << true << "old.csv" << -1;
   QTest::newRow("overwrite declined") << "" << "old" << true << false << "" << -1;
   QTest::newRow("CSV picked, .csv added") << "" << "terms" << false << false << "terms.csv" << 1;
-  QTest::newRow("TBX picked, .tbx added") << "" << "terms" << false << false << "terms.tbx" << 2;
-  QTest::newRow("TBX picked, an extension typed stays") << "" << "terms.xml" << false << false << "terms.xml" << 2;
+  QTest::newRow("CSV with mark picked, .csv added") << "" << "terms" << false << false << "terms.csv" << 2;
+  QTest::newRow("TBX picked, .tbx added") << "" << "terms" << false << false << "terms.tbx" << 3;
+  QTest::newRow("TBX picked, an extension typed stays") << "" << "terms.xml" << false << false << "terms.xml" << 3;
 }
 
 void CommandsTest::saveDialog() {
@@ -591,6 +686,11 @@ void CommandsTest::pasteReplacesOrInserts_data() {
   QTest::newRow("at the caret") << "前後" << 1 << 1 << "中" << "前中後";
   QTest::newRow("over part of the text") << "前後文" << 1 << 2 << "中\n次" << "前中\n次文";
   QTest::newRow("CR LF line ends") << "" << 0 << 0 << "一\r\n二" << "一\n二";
+  QTest::newRow("a book at the caret in a book")  // the caret would be far in: it stays at the start
+      << strBook << 7 << 7 << strBook << strBook.left(7) + strBook + strBook.mid(7);
+  QTest::newRow("a line at the caret at the end of a book")
+      << strBook << int(strBook.size()) << int(strBook.size()) << "末尾" << strBook + "末尾";
+  QTest::newRow("over part, CR LF") << "前後文" << 1 << 2 << "中\r\n次" << "前中\n次文";
 }
 
 void CommandsTest::pasteReplacesOrInserts() {
@@ -610,6 +710,11 @@ void CommandsTest::pasteReplacesOrInserts() {
   dlg->m_ctlText->setFocus();
   QTest::keyClick(dlg->m_ctlText, Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(dlg->PaneText(), after);
+  // The caret after the pasted text; at the start when all was replaced.
+  const bool bWhole = (selStart == 0 && (selEnd < 0 || before.isEmpty())) || after.size() > 32 * 1024;
+  const int nCaret = bWhole ? 0 : selStart + static_cast<int>(QString(pasted).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).size());
+  QCOMPARE(dlg->m_ctlText->textCursor().position(), nCaret);
+  QVERIFY(!dlg->m_ctlText->textCursor().hasSelection());
   // Still centred, and analysed as it stands.
   QCOMPARE(dlg->m_ctlText->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
   dlg->OnAnalyze();

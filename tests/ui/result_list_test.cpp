@@ -6,6 +6,10 @@
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include <QPainter>
 #include <QStandardItemModel>
@@ -41,6 +45,7 @@ class ResultListTest : public QObject {
   void lowestSelectedRowIsShown();
   void deselectingKeepsPane();
   void hundredContextLinesAtMost();
+  void contextLinesStayWholeWithTheTermInOneColumn();
 };
 
 void ResultListTest::analysisFillsListByAscendingLength() {
@@ -346,6 +351,41 @@ void ResultListTest::hundredContextLinesAtMost() {
   QCOMPARE(Column(*dlg, COL_TERM), QStringList{"形態素"});
   SelectRows(*dlg, {0});
   CheckRedRanges(*dlg, QStringLiteral("形態素"), 100);
+}
+
+
+// Each context line is one line on the screen (the pane scrolls sideways
+// instead of wrapping), in a face whose characters of one width all take
+// the same room, so the centred lines put their terms in one column.
+void ResultListTest::contextLinesStayWholeWithTheTermInOneColumn() {
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  // Occurrences amid Japanese texts of different scripts, each with 30
+  // characters on both sides (a line with half-width letters is centred by
+  // its own width, as on the platform the window was designed for).
+  QString strText;
+  const QStringList lstFill{QStringLiteral("ひらがなの文章がここに続いていて、長い説明になっている。"),
+                            QStringLiteral("漢字熟語連続文書構造解析処理手順説明書類一覧表作成方法。"),
+                            QStringLiteral("カタカナノブンショウガナガクツヅキマス、テキストガオオイ。")};
+  for (int i = 0; i < 6; ++i) strText += lstFill[i % 3] + QStringLiteral("「形態素解析器」") + lstFill[(i + 1) % 3];
+  Analyze(*dlg, strText);
+  const int nRow = static_cast<int>(Column(*dlg, COL_TERM).indexOf(QStringLiteral("形態素解析器")));
+  QVERIFY(nRow >= 0);
+  SelectRows(*dlg, {nRow});
+  QApplication::processEvents();
+  QTextDocument* pDoc = dlg->m_ctlText->document();
+  QList<qreal> lstTermX;
+  for (QTextBlock b = pDoc->begin(); b.isValid(); b = b.next()) {
+    if (b.text().isEmpty()) continue;
+    QCOMPARE(b.layout()->lineCount(), 1);
+    const QTextLine line = b.layout()->lineAt(0);
+    lstTermX << b.layout()->position().x() + line.cursorToX(30);
+  }
+  QCOMPARE(lstTermX.size(), 6);
+  const auto [itMin, itMax] = std::minmax_element(lstTermX.begin(), lstTermX.end());
+  const qreal nCharWidth = QFontMetricsF(pDoc->defaultFont()).horizontalAdvance(u'形');
+  QVERIFY2(*itMax - *itMin <= nCharWidth, qPrintable(QStringLiteral("%1 .. %2").arg(*itMin).arg(*itMax)));
+  QVERIFY(dlg->m_ctlText->horizontalScrollBar()->maximum() > 0);  // wider than the pane: it scrolls
 }
 
 QTEST_MAIN(ResultListTest)
