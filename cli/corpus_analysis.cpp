@@ -12,7 +12,8 @@
 namespace lexorin::cli {
 
 std::size_t AnalyzeFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read,
-                         const CorpusOptions& options, CCorpusStore& corpus, CProgressLine& progress) {
+                         const CorpusOptions& options, CCorpusStore& corpus, CProgressLine& progress,
+                         const std::string& strLabel) {
   CCorpusMerger merger(corpus, options);
   std::atomic<std::size_t> nNext{0}, nSkipped{0};
   std::atomic<bool> bStop{false};
@@ -25,12 +26,12 @@ std::size_t AnalyzeFiles(const std::vector<std::string>& lstFiles, const TextRea
         const auto nDoc = static_cast<std::uint32_t>(i);
         std::string strError, strNotice;
         if (!LoadInput(lstFiles[i], read, *pEngine, &strError, &strNotice)) {
-          progress.Message(strError);
+          progress.Message(strLabel + strError);
           ++nSkipped;
           merger.Skip(nDoc);
           continue;
         }
-        if (!strNotice.empty()) progress.Message(strNotice);
+        if (!strNotice.empty()) progress.Message(strLabel + strNotice);
         const std::uint64_t nUnits = pEngine->m_strSource.size();
         pEngine->Analyze(options.bKeyPhrase);
         merger.Add(nDoc, MakeCorpusDocument(*pEngine, options));

@@ -19,7 +19,9 @@ namespace lexorin::cli {
 // named through progress and skipped; notices (an encoding told from the
 // bytes) go there too. Returns the number of files skipped. Throws what the
 // merge throws (std::overflow_error for a frequency past INT32_MAX).
+// strLabel starts each message about a file (the option that named it).
 std::size_t AnalyzeFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read,
-                         const CorpusOptions& options, CCorpusStore& corpus, CProgressLine& progress);
+                         const CorpusOptions& options, CCorpusStore& corpus, CProgressLine& progress,
+                         const std::string& strLabel = {});
 
 }  // namespace lexorin::cli

@@ -16,13 +16,26 @@
 
 namespace lexorin::cli {
 
+bool ReadCountInput(const std::string& strPath, TermCounts* pCounts, std::string* pError) {
+  if (strPath != "-") return ReadCountFile(strPath, pCounts, pError);
+  const TextReadOptions read;
+  TextReadReport report;
+  const std::u16string& strText = PeekStandardInput(read, &report);
+  if (report.nStatus != TextReadReport::kOk) {
+    *pError = ReadFailureMessage(strPath, read, report);
+    return false;
+  }
+  return ReadCountFileText("standard input", strText, pCounts, pError);
+}
+
 TermCounts CountFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read, bool bKeyPhrase,
-                      bool bFoldBlanks, CProgressLine& progress, std::size_t* pnSkipped) {
+                      bool bFoldBlanks, CProgressLine& progress, std::size_t* pnSkipped,
+                      const std::string& strLabel) {
   CorpusOptions options;
   options.bKeyPhrase = bKeyPhrase ? 1 : 0;
   options.bFoldBlanks = bFoldBlanks;
   CCorpusStore corpus;
-  *pnSkipped += AnalyzeFiles(lstFiles, read, options, corpus, progress);
+  *pnSkipped += AnalyzeFiles(lstFiles, read, options, corpus, progress, strLabel);
   return CountsOf(corpus);
 }
 
@@ -68,7 +81,7 @@ int RunMerge(const CliOptions& opts, std::span<const platform::FileIdentity> sou
   for (std::size_t i = 0; i < opts.lstInputs.size(); ++i) {
     TermCounts counts;
     std::string strError;
-    if (!ReadCountFile(opts.lstInputs[i], &counts, &strError)) {
+    if (!ReadCountInput(opts.lstInputs[i], &counts, &strError)) {
       std::cerr << MessageLine(strError);
       return kExitInput;
     }

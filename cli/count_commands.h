@@ -13,11 +13,17 @@
 
 namespace lexorin::cli {
 
+// Reads a count file, or standard input for "-" (see PeekStandardInput).
+// false with a one-line message naming it when it cannot be read, is no
+// count file or is malformed.
+bool ReadCountInput(const std::string& strPath, TermCounts* pCounts, std::string* pError);
+
 // The counts of files analysed as a corpus in the given mode and blank
 // folding. Unreadable files are named through progress and counted in
 // *pnSkipped.
 TermCounts CountFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read, bool bKeyPhrase,
-                      bool bFoldBlanks, CProgressLine& progress, std::size_t* pnSkipped);
+                      bool bFoldBlanks, CProgressLine& progress, std::size_t* pnSkipped,
+                      const std::string& strLabel = {});
 
 // lexorin-cli count (over the inputs, ExpandInputs of opts.lstInputs) and
 // merge: the exit status (messages written to standard error). The output

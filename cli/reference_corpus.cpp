@@ -1,10 +1,13 @@
 #include "reference_corpus.h"
 
+#include <iostream>
 #include <vector>
 
 #include "count_commands.h"
 #include "glossary/count_file.h"
 #include "input_files.h"
+#include "input_text.h"
+#include "message_line.h"
 
 namespace lexorin::cli {
 
@@ -29,21 +32,29 @@ bool ReadReference(const CliOptions& opts, bool bFoldBlanks, TermCounts* pCounts
   };
   std::vector<std::string> lstTexts;  // the paths that are not count files
   for (const std::string& strPath : opts.lstReference) {
-    if (!IsCountFile(strPath)) {
+    // Standard input is seen before it is known to be a count file.
+    TextReadReport report;
+    const bool bCounts = strPath == "-" ? IsCountFileText(PeekStandardInput(opts.read, &report)) : IsCountFile(strPath);
+    if (!bCounts) {
       lstTexts.push_back(strPath);
       continue;
     }
     TermCounts counts;
-    if (!ReadCountFile(strPath, &counts, pError)) return false;
+    if (!ReadCountInput(strPath, &counts, pError)) {
+      *pError = "--reference " + *pError;
+      return false;
+    }
     if (!add(counts, strPath)) return false;
   }
   if (!lstTexts.empty()) {
     const InputFiles inputs = ExpandInputs(lstTexts, opts.bRecurse);
+    if (const std::string strLeftOut = CountFilesLeftOut(inputs); !strLeftOut.empty())
+      std::cerr << MessageLine("--reference: " + strLeftOut);
     CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && StandardErrorIsTerminal());
-    for (const std::string& strProblem : inputs.lstProblems) progress.Message(strProblem);
+    for (const std::string& strProblem : inputs.lstProblems) progress.Message("--reference " + strProblem);
     *pnSkipped += inputs.lstProblems.size();
     const TermCounts counts =
-        CountFiles(inputs.lstFiles, opts.read, opts.bKeyPhrase, bFoldBlanks, progress, pnSkipped);
+        CountFiles(inputs.lstFiles, opts.read, opts.bKeyPhrase, bFoldBlanks, progress, pnSkipped, "--reference ");
     if (!add(counts, lstTexts.front())) return false;
   }
   if (total.nSize == 0) {
