@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "text/utf8_text.h"
@@ -65,9 +66,9 @@ const char* UsageText() {
          "  --match partial|exact|prefix|suffix\n"
          "                                how STR must match a term (default partial)\n"
          "  --min-length N | --max-length N | --any-length\n"
-         "                                inclusive length bound, N 0 or more (default\n"
-         "                                --min-length 3)\n"
-         "  --min-freq N | --max-freq N   inclusive frequency bound, N 0 or more (default\n"
+         "                                inclusive length bound, N digits from 0 to\n"
+         "                                2147483647 (default --min-length 3)\n"
+         "  --min-freq N | --max-freq N   inclusive frequency bound, N as above (default\n"
          "                                none)\n"
          "  --keep-alnum                  keep terms that begin with spaces, dots, digits or\n"
          "                                Latin letters and go on with other characters only\n"
@@ -126,17 +127,22 @@ const char* VersionText() { return "lexorin-cli " LEXORIN_VERSION "\n"; }
 
 namespace {
 
-// A signed 32-bit decimal number, optionally signed, and nothing else.
-bool ParseInt32(const std::string& strText, int* pValue) {
+// A bound: decimal digits, and nothing else (a '-' in front is read, to be
+// refused as negative). The message why not, or "".
+std::string ParseBound(const std::string& strText, int* pValue) {
   const char* p = strText.data();
   const char* pEnd = p + strText.size();
-  if (p != pEnd && *p == '+') ++p;
-  if (p == pEnd || (*p == '-' && p + 1 == pEnd)) return false;
+  if (p == pEnd || (*p == '-' && p + 1 == pEnd) || (*p != '-' && (*p < '0' || *p > '9')))
+    return "is not a whole number (digits only)";
   std::int32_t n = 0;
   const auto [ptr, ec] = std::from_chars(p, pEnd, n);
-  if (ec != std::errc() || ptr != pEnd) return false;
+  if (ptr != pEnd && (ec == std::errc() || ec == std::errc::result_out_of_range)) return "is not a whole number (digits only)";
+  if (ec == std::errc::result_out_of_range)
+    return *p == '-' ? "is negative; a bound is 0 or more"
+                     : "is out of range; the largest is " + std::to_string(std::numeric_limits<std::int32_t>::max());
+  if (ec != std::errc()) return "is not a whole number (digits only)";
   *pValue = n;
-  return true;
+  return n < 0 ? "is negative; a bound is 0 or more" : "";
 }
 
 struct Choice {
@@ -218,8 +224,8 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
       *pMode = nMode;
       if (!pBound) return true;
       if (!value()) return false;
-      if (!ParseInt32(v, pBound)) return *pError = "option " + a + ": '" + v + "' is not a whole number", false;
-      if (*pBound < 0) return *pError = "option " + a + ": '" + v + "' is negative; a bound is 0 or more", false;
+      if (const std::string strWhy = ParseBound(v, pBound); !strWhy.empty())
+        return *pError = "option " + a + ": '" + v + "' " + strWhy, false;
       return true;
     };
     ViewOptions& view = opts.view;

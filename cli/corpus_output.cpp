@@ -9,7 +9,7 @@
 #include "exit_status.h"
 #include "glossary/glossary_writer.h"
 #include "glossary/input_files.h"
-#include "io/input_text.h"
+#include "glossary/input_text.h"
 #include "glossary/glossary_table.h"
 #include "glossary/known_terms.h"
 #include "message_line.h"
@@ -61,17 +61,23 @@ int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs) {
     TextReadReport report;
     std::string strError;
     bool bRead = false;
+    std::string strDoubt;
     if (opts.strKnown == "-") {
       const std::u16string strText = ReadStandardInput(TextReadOptions{}, &report);
-      bRead = report.nStatus == TextReadReport::kOk &&
-              ParseKnownTerms(strText, KnownTermsFormatOf({}, strText), &known, &strError);
+      const KnownTermsFormat nFormat = KnownTermsFormatOf({}, strText);
+      bRead = report.nStatus == TextReadReport::kOk && ParseKnownTerms(strText, nFormat, &known, &strError);
+      if (bRead) strDoubt = KnownTermsDoubt(strText, nFormat, known);
     } else {
-      bRead = ReadKnownTerms(opts.strKnown, TextReadOptions{}, &known, &report, &strError);
+      bRead = ReadKnownTerms(opts.strKnown, TextReadOptions{}, &known, &report, &strError, &strDoubt);
     }
+    if (!strDoubt.empty())
+      std::cerr << MessageLine("warning: --known " + (opts.strKnown == "-" ? std::string("standard input") : opts.strKnown) +
+                               ": " + strDoubt);
     if (!bRead) {
-      std::cerr << MessageLine(report.nStatus != TextReadReport::kOk
-                                   ? ReadFailureMessage(opts.strKnown, TextReadOptions{}, report)
-                                   : "--known " + opts.strKnown + ": " + strError);
+      std::cerr << MessageLine("--known " + (report.nStatus != TextReadReport::kOk
+                                                 ? ReadFailureMessage(opts.strKnown, TextReadOptions{}, report, false)
+                                                 : (opts.strKnown == "-" ? "standard input" : opts.strKnown) + ": " +
+                                                       strError));
       return kExitInput;
     }
   }

@@ -58,7 +58,7 @@ int RunMerge(const CliOptions& opts, std::span<const platform::FileIdentity> sou
   for (std::size_t i = 0; i < opts.lstInputs.size(); ++i) {
     TermCounts counts;
     std::string strError;
-    if (!ReadCountFile(opts.lstInputs[i], &counts, &strError)) {
+    if (!ReadCountInput(opts.lstInputs[i], &counts, &strError)) {
       std::cerr << MessageLine(strError);
       return kExitInput;
     }

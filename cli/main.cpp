@@ -18,7 +18,7 @@
 #include "io/export_file.h"
 #include "glossary/input_files.h"
 #include "io/input_sources.h"
-#include "io/input_text.h"
+#include "glossary/input_text.h"
 #include "kwic_output.h"
 #include "message_line.h"
 #include "io/messages.h"
@@ -126,8 +126,7 @@ int Run(const lexorin::cli::CliOptions& opts, const lexorin::InputFiles& inputs,
   const bool bExport = opts.strCommand == "export";
   const bool bWritesFile = bExport || opts.strCommand == "count" || opts.strCommand == "merge";
   if (opts.bInto) {
-    std::vector<std::string> lstAll = opts.lstInputs;
-    lexorin::cli::WarnReadTwice(lexorin::IdentifyInputs(lstAll));
+    lexorin::cli::WarnReadTwice(lexorin::IdentifyInputs(opts.lstInputs));
     if (const auto into = lexorin::platform::FileIdentity::Of(opts.strOutput))
       std::erase(sources.lstFiles, *into);  // another name of it, said above, adds it twice but loses nothing
   } else {
@@ -154,7 +153,8 @@ int Run(const lexorin::cli::CliOptions& opts, const lexorin::InputFiles& inputs,
 }  // namespace
 
 int main(int argc, char** argv) {
-  // An export stopped by Ctrl+C, SIGTERM or SIGHUP leaves no half-written file.
+  // An export stopped by Ctrl+C, SIGTERM, SIGHUP or SIGQUIT, or past the
+  // file-size limit, leaves no half-written file.
   lexorin::platform::RemoveUnfinishedOutputsOnSignals();
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -165,13 +165,16 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   if (opts->bHelp || opts->bVersion) {
-    std::cout << (opts->bHelp ? lexorin::cli::UsageText() : lexorin::cli::VersionText());
-    return 0;
+    // A write that fails (a full disk, a closed pipe) is reported, as
+    // coreutils report it.
+    return lexorin::cli::WriteStandardOutput(opts->bHelp ? lexorin::cli::UsageText() : lexorin::cli::VersionText());
   }
   // The files behind the inputs, listed once (folders read here, not again
   // after the start with huge pages, which the same list decides).
   lexorin::InputFiles inputs;
   if (opts->strCommand == "analyze" || opts->strCommand == "count") inputs = lexorin::ExpandInputs(opts->lstInputs, opts->bRecurse);
+  if (const std::string strLeftOut = lexorin::CountFilesLeftOut(inputs); !strLeftOut.empty())
+    std::cerr << MessageLine(strLeftOut);
   // Analyses of fresh memory: huge pages fault it in in fewer, larger steps.
   // The largest file decides, input or reference.
   std::uintmax_t nLargest = lexorin::LargestFileBytes(inputs.lstFiles);

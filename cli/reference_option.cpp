@@ -1,8 +1,10 @@
 #include "reference_option.h"
 
+#include <iostream>
 #include <optional>
 
 #include "glossary/reference_corpus.h"
+#include "message_line.h"
 #include "terminal.h"
 
 namespace lexorin::cli {
@@ -19,14 +21,16 @@ bool ReadReference(const CliOptions& opts, bool bFoldBlanks, TermCounts* pCounts
   std::optional<CProgressLine> line;
   CorpusProgress progress;
   progress.begin = [&](const InputFiles& inputs) {
+    if (const std::string strLeftOut = CountFilesLeftOut(inputs); !strLeftOut.empty())
+      std::cerr << MessageLine("--reference: " + strLeftOut);
     line.emplace(inputs.lstFiles.size(), inputs.bSeveral && StandardErrorIsTerminal());
   };
   progress.fileDone = [&](std::uint64_t nUnits) { line->FileDone(nUnits); };
-  progress.message = [&](std::string_view strLine) { line->Message(strLine); };
+  progress.message = [&](std::string_view strLine) { line->Message("--reference " + std::string(strLine)); };
   ReferenceProblem problem;
   if (ReadReference(options, progress, pCounts, pnSkipped, &problem)) return true;
   switch (problem.nKind) {
-    case ReferenceProblem::Kind::kCountFile: *pError = problem.strWhy; break;
+    case ReferenceProblem::Kind::kCountFile: *pError = "--reference " + problem.strWhy; break;
     case ReferenceProblem::Kind::kCountedOtherwise:
       *pError = "--reference " + problem.strPath + ": " + problem.strWhy + "; count it again with " +
                 (opts.bKeyPhrase ? "--mode keyphrase" : "--mode keyword") + (bFoldBlanks ? "" : " --keep-blanks");

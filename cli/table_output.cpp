@@ -7,14 +7,10 @@
 namespace lexorin::cli {
 namespace {
 
-// A file name as JSON text: its bytes as UTF-8, each sequence that is not
-// one replaced by U+FFFD.
-std::u16string FileNameText(const std::string& strName) {
-  std::u16string text;
-  bool bBad = false;
-  MakeUtf8Decoder(true)->Decode(strName, true, text, &bBad);
-  return text;
-}
+// A file name as JSON text: its bytes as UTF-8, each byte that is not
+// part of a character as \udc80 to \udcff (DecodeUtf8Escaping), so that
+// two names stay two and Python's os.fsencode gives the bytes back.
+std::u16string FileNameText(const std::string& strName) { return DecodeUtf8Escaping(strName); }
 
 void AppendPositions(std::string& out, const COccurrenceList& occurrences) {
   out += '[';

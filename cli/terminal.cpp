@@ -74,10 +74,12 @@ void CProgressLine::Clear() {
   m_bDrawn = false;
 }
 
-CorpusProgress ProgressThrough(CProgressLine& line) {
+CorpusProgress ProgressThrough(CProgressLine& line, const std::string& strLabel) {
   CorpusProgress progress;
   progress.fileDone = [&line](std::uint64_t nUnits) { line.FileDone(nUnits); };
-  progress.message = [&line](std::string_view strLine) { line.Message(strLine); };
+  progress.message = [&line, strLabel](std::string_view strLine) {
+    line.Message(strLabel.empty() ? std::string(strLine) : strLabel + std::string(strLine));
+  };
   return progress;
 }
 

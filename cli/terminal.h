@@ -59,7 +59,8 @@ class CProgressLine {
   std::chrono::steady_clock::time_point m_tStart, m_tDrawn;
 };
 
-// The engine's progress callbacks drawn on line (which must outlive them).
-CorpusProgress ProgressThrough(CProgressLine& line);
+// The engine's progress callbacks drawn on line (which must outlive them);
+// strLabel starts each message (the option that named the files).
+CorpusProgress ProgressThrough(CProgressLine& line, const std::string& strLabel = {});
 
 }  // namespace lexorin::cli

@@ -13,7 +13,8 @@ build=${1:-build-asan}
 seconds=${2:-60}
 shift $(( $# < 2 ? $# : 2 ))
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(load_file analyze_views trim cli_text glossary_files)
+[ ${#targets[@]} -eq 0 ] && targets=(load_file analyze_views trim cli_text glossary_files
+                                     count_file csv_reader tbx_reader known_terms)
 
 artifacts="$build/fuzz-artifacts"
 results="$build/fuzz-results.txt"

@@ -6,7 +6,7 @@
 #include <future>
 #include <memory>
 
-#include "io/input_text.h"
+#include "glossary/input_text.h"
 #include "platform/threads.h"
 
 namespace lexorin {

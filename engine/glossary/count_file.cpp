@@ -79,7 +79,50 @@ std::string FormatCountFile(const TermCounts& counts) {
   return out;
 }
 
-bool IsCountFileText(std::u16string_view strText) noexcept { return strText.starts_with(kCountFileMagic); }
+namespace {
+
+bool IsBlank(char16_t u) noexcept { return u == u' ' || u == u'\t' || u == u'\r' || u == u'\n'; }
+
+}  // namespace
+
+bool IsCountFileText(std::u16string_view strText) noexcept {
+  if (strText.starts_with(u'\uFEFF')) strText.remove_prefix(1);
+  std::size_t nFirst = 0;
+  while (nFirst < strText.size() && IsBlank(strText[nFirst])) ++nFirst;
+  // The header starts a line: blanks in front of it on its line do not make one.
+  if (nFirst > 0 && strText[nFirst - 1] != u'\n' && strText[nFirst - 1] != u'\r') return false;
+  return strText.substr(nFirst).starts_with(kCountFileMagic);
+}
+
+bool StartsAsCountFile(std::string_view bytes) noexcept {
+  // The ASCII of the start as code units: one byte each, or two in UTF-16
+  // (told by a mark or by a NUL in the first pair, as a text's first
+  // character of a count file is ASCII).
+  int nWidth = 1;
+  bool bBigEndian = false;
+  if (bytes.starts_with("\xEF\xBB\xBF")) {
+    bytes.remove_prefix(3);
+  } else if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+    nWidth = 2;
+    bBigEndian = bytes[0] == '\xFE';
+    bytes.remove_prefix(2);
+  } else if (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0')) {
+    nWidth = 2;
+    bBigEndian = bytes[0] == '\0';
+  }
+  std::u16string strStart;
+  // A second mark, which the decoder leaves in the text as U+FEFF.
+  if (nWidth == 1 && bytes.starts_with("\xEF\xBB\xBF")) {
+    strStart += u'\uFEFF';
+    bytes.remove_prefix(3);
+  }
+  for (std::size_t i = 0; i + nWidth <= bytes.size() && strStart.size() < 512; i += nWidth) {
+    const auto b0 = static_cast<unsigned char>(bytes[i]);
+    const auto b1 = nWidth == 2 ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+    strStart += static_cast<char16_t>(nWidth == 1 ? b0 : bBigEndian ? (b0 << 8 | b1) : (b1 << 8 | b0));
+  }
+  return IsCountFileText(strStart);
+}
 
 namespace {
 
@@ -218,6 +261,8 @@ bool ParseCountFile(std::u16string_view strText, TermCounts* pCounts, std::strin
     nStart = nEnd + 1;
     if (strLine.ends_with(u'\r')) strLine.remove_suffix(1);
     if (nLine == 1) {
+      if (strLine.find_first_not_of(u" \t") == std::u16string_view::npos && IsCountFileText(strText))
+        return fail("blank; a count file starts with its header \"# lexorin-counts \" on line 1");
       if (!strLine.starts_with(kCountFileMagic)) return fail("not a count file (it starts with \"# lexorin-counts \")");
       if (!CHeaderParser(counts).Parse(strLine.substr(kCountFileMagic.size()), &strWhy)) return fail(strWhy);
       continue;
@@ -278,9 +323,23 @@ bool ParseCountFile(std::u16string_view strText, TermCounts* pCounts, std::strin
   return true;
 }
 
+bool ReadCountFileText(const std::string& strName, std::u16string_view strText, TermCounts* pCounts,
+                       std::string* pError) {
+  if (!IsCountFileText(strText)) {
+    *pError = strName + ": not a count file (it does not begin with \"# lexorin-counts \")";
+    return false;
+  }
+  std::string strWhy;
+  if (!ParseCountFile(strText, pCounts, &strWhy)) {
+    *pError = strName + ": " + strWhy;
+    return false;
+  }
+  return true;
+}
+
 bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError, TextReadReport* pReport) {
-  TextReadOptions read;
-  read.nEncoding = TextEncoding::kUtf8;
+  // In whatever encoding it was saved in since it was written (UTF-8).
+  const TextReadOptions read;
   TextReadReport report;
   const std::u16string strText = ReadTextFile(strPath, read, &report);
   if (pReport) *pReport = report;
@@ -288,16 +347,7 @@ bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string*
     *pError = ReadFailureMessage(strPath, read, report);
     return false;
   }
-  if (!IsCountFileText(strText)) {
-    *pError = strPath + ": not a count file (it does not begin with \"# lexorin-counts \")";
-    return false;
-  }
-  std::string strWhy;
-  if (!ParseCountFile(strText, pCounts, &strWhy)) {
-    *pError = strPath + ": " + strWhy;
-    return false;
-  }
-  return true;
+  return ReadCountFileText(strPath, strText, pCounts, pError);
 }
 
 }  // namespace lexorin

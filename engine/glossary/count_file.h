@@ -39,8 +39,18 @@ inline constexpr int kCountFileVersion = 1;
 // The count file of counts, in UTF-8.
 std::string FormatCountFile(const TermCounts& counts);
 
-// Whether a decoded text starts as a count file does (any version).
+// Whether a decoded text starts as a count file does (any version): its
+// first line that is not blank, after an optional mark U+FEFF. (A count
+// file with blank lines before that is still one, which ParseCountFile
+// then refuses, rather than a text to analyse.)
 bool IsCountFileText(std::u16string_view strText) noexcept;
+
+// The same for the first bytes of a file, in every encoding the reading
+// layer reads (text_decoding.h): UTF-16 in either order, with or without a
+// mark, and the encodings in which the header's ASCII is itself (UTF-8
+// with or without a mark, Shift_JIS, EUC-JP, ISO-2022-JP). A few hundred
+// bytes are enough; a header cut off by the end of bytes does not count.
+bool StartsAsCountFile(std::string_view bytes) noexcept;
 
 // Reads a count file decoded to UTF-16 (it is UTF-8 on disk: read it with
 // TextEncoding::kUtf8). false on anything malformed, with a message that
@@ -51,7 +61,13 @@ bool IsCountFileText(std::u16string_view strText) noexcept;
 // the freq column (which a cut-off file fails).
 bool ParseCountFile(std::u16string_view strText, TermCounts* pCounts, std::string* pError);
 
-// Reads the count file at strPath (UTF-8). false with a one-line message
+// Parses strText, read from strName, as a count file. false with a
+// one-line message naming strName when it is no count file or is malformed.
+bool ReadCountFileText(const std::string& strName, std::u16string_view strText, TermCounts* pCounts,
+                       std::string* pError);
+
+// Reads the count file at strPath (in any encoding the reading layer tells
+// from its bytes; the tool writes UTF-8). false with a one-line message
 // naming it when it cannot be read, is no count file or is malformed;
 // *pReport, when given, gets the reading's report (kOk when the file was
 // read and its text is at fault).

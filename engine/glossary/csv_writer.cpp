@@ -6,12 +6,17 @@
 namespace lexorin {
 namespace {
 
+// A text cell, made inert where it would be a formula, then quoted where
+// RFC 4180 needs it.
 void AppendField(std::string& out, std::u16string_view strField) {
+  const char* pInert = LooksLikeFormula(strField) ? "'" : "";
   if (strField.find_first_of(u",\"\r\n") == std::u16string_view::npos) {
+    out += pInert;
     AppendUtf8(out, strField);
     return;
   }
   out += '"';
+  out += pInert;
   for (std::size_t nFrom = 0;;) {
     const std::size_t nQuote = strField.find(u'"', nFrom);
     AppendUtf8(out, strField.substr(nFrom, nQuote - nFrom));
@@ -23,6 +28,10 @@ void AppendField(std::string& out, std::u16string_view strField) {
 }
 
 }  // namespace
+
+bool LooksLikeFormula(std::u16string_view strCell) noexcept {
+  return !strCell.empty() && std::u16string_view(u"=+-@\t\r").find(strCell.front()) != std::u16string_view::npos;
+}
 
 std::string FormatCsv(const TermTable& table) {
   std::string out = "term,kind,length,freq";

@@ -12,14 +12,25 @@
 // known (1 or 0) with the tables that have them (term_table.h); ll and
 // log_ratio have two decimals; context is the keyword-in-context line of
 // the term's first occurrence (empty when unknown).
+//
+// A spreadsheet runs a cell that begins with =, +, -, @, TAB or CR as a
+// formula (=HYPERLINK(...) in a document becomes a link, worse ones run
+// commands), so a term or context cell that begins so gets an apostrophe in
+// front, which spreadsheets take as "text" and do not show (OWASP's advice
+// on CSV injection). The numbers this program writes stay numbers.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "glossary/term_table.h"
 
 namespace lexorin {
 
 std::string FormatCsv(const TermTable& table);
+
+// Whether a spreadsheet would take a cell of this text as a formula: the
+// cells FormatCsv writes with an apostrophe in front.
+bool LooksLikeFormula(std::u16string_view strCell) noexcept;
 
 }  // namespace lexorin

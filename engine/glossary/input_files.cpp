@@ -24,7 +24,10 @@ void AddFolder(const fs::path& folder, bool bRecurse, InputFiles& inputs) {
     if (path.filename().native().starts_with('.')) continue;
     std::error_code ecType;
     if (it->is_regular_file(ecType)) {
-      files.push_back(path);
+      if (IsCountFile(path.string()))
+        inputs.lstCountFiles.push_back(path.string());
+      else
+        files.push_back(path);
     } else if (bRecurse && !it->is_symlink(ecType) && it->is_directory(ecType)) {
       folders.push_back(path);
     }
@@ -53,6 +56,7 @@ InputFiles ExpandInputs(const std::vector<std::string>& lstPaths, bool bRecurse)
       inputs.lstFiles.push_back(strPath);
     }
   }
+  std::sort(inputs.lstCountFiles.begin(), inputs.lstCountFiles.end());
   return inputs;
 }
 
@@ -71,11 +75,19 @@ bool IsCountFile(const std::string& strPath) {
   std::error_code ec;
   if (strPath == "-" || !fs::is_regular_file(strPath, ec)) return false;
   std::ifstream in(strPath, std::ios::binary);
-  std::string strStart(3 + kCountFileMagic.size(), '\0');
+  std::string strStart(1024, '\0');
   in.read(strStart.data(), static_cast<std::streamsize>(strStart.size()));
   strStart.resize(static_cast<std::size_t>(in.gcount()));
-  if (strStart.starts_with("\xEF\xBB\xBF")) strStart.erase(0, 3);
-  return strStart.starts_with(ToUtf8(kCountFileMagic));
+  return StartsAsCountFile(strStart);
+}
+
+std::string CountFilesLeftOut(const InputFiles& inputs) {
+  const std::size_t n = inputs.lstCountFiles.size();
+  if (n == 0) return {};
+  std::string strLine = n == 1 ? "a count file in the folders left out: " : std::to_string(n) + " count files in the folders left out: ";
+  for (std::size_t i = 0; i < n && i < 3; ++i) strLine += (i ? ", " : "") + inputs.lstCountFiles[i];
+  if (n > 3) strLine += ", ...";
+  return strLine + " (--reference and merge read count files)";
 }
 
 }  // namespace lexorin

@@ -4,8 +4,22 @@
 
 #include "glossary/count_file.h"
 #include "glossary/input_files.h"
+#include "glossary/input_text.h"
+#include "io/messages.h"
 
 namespace lexorin {
+
+bool ReadCountInput(const std::string& strPath, TermCounts* pCounts, std::string* pError) {
+  if (strPath != "-") return ReadCountFile(strPath, pCounts, pError);
+  const TextReadOptions read;
+  TextReadReport report;
+  const std::u16string& strText = PeekStandardInput(read, &report);
+  if (report.nStatus != TextReadReport::kOk) {
+    *pError = ReadFailureMessage(strPath, read, report);
+    return false;
+  }
+  return ReadCountFileText("standard input", strText, pCounts, pError);
+}
 
 TermCounts CountFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read, bool bKeyPhrase,
                       bool bFoldBlanks, const CorpusProgress& progress, CorpusRun* pRun) {
@@ -37,13 +51,17 @@ bool ReadReference(const ReferenceOptions& options, const CorpusProgress& progre
   };
   std::vector<std::string> lstTexts;  // the paths that are not count files
   for (const std::string& strPath : options.lstPaths) {
-    if (!IsCountFile(strPath)) {
+    // Standard input is seen before it is known to be a count file.
+    TextReadReport report;
+    const bool bCounts =
+        strPath == "-" ? IsCountFileText(PeekStandardInput(options.read, &report)) : IsCountFile(strPath);
+    if (!bCounts) {
       lstTexts.push_back(strPath);
       continue;
     }
     TermCounts counts;
     std::string strError;
-    if (!ReadCountFile(strPath, &counts, &strError))
+    if (!ReadCountInput(strPath, &counts, &strError))
       return fail(ReferenceProblem::Kind::kCountFile, strPath, std::move(strError));
     if (!add(counts, strPath)) return false;
   }

@@ -13,6 +13,11 @@
 
 namespace lexorin {
 
+// Reads a count file, or standard input for "-" (PeekStandardInput,
+// input_text.h). false with a one-line message naming it when it cannot be
+// read, is no count file or is malformed.
+bool ReadCountInput(const std::string& strPath, TermCounts* pCounts, std::string* pError);
+
 // The counts of files analysed as a corpus in the given mode and blank
 // folding (AnalyzeFiles): *pRun says how many were skipped and whether the
 // run was stopped (the counts are then empty).

@@ -17,7 +17,8 @@ std::string BadByteText(const DecodeAttempt& attempt) {
 
 }  // namespace
 
-std::string ReadFailureMessage(const std::string& strName, const TextReadOptions& options, const TextReadReport& report) {
+std::string ReadFailureMessage(const std::string& strName, const TextReadOptions& options, const TextReadReport& report,
+                               bool bEncodingOptions) {
   const std::string strInput = DisplayName(strName);
   switch (report.nStatus) {
     case TextReadReport::kCannotOpen:
@@ -38,7 +39,8 @@ std::string ReadFailureMessage(const std::string& strName, const TextReadOptions
   for (const DecodeAttempt& attempt : report.lstTried)
     strTried += (strTried.empty() ? "" : "; ") + std::string(EncodingName(attempt.nEncoding)) + ": " +
                 BadByteText(attempt);
-  return strInput + ": no encoding tried reads it cleanly (" + strTried + "); name one with --encoding";
+  return strInput + ": no encoding tried reads it cleanly (" + strTried + "); " +
+         (bEncodingOptions ? "name one with --encoding" : "save it as UTF-8");
 }
 
 }  // namespace lexorin

@@ -101,13 +101,17 @@ OutputFile::OutputFile(OutputFile&& other) noexcept { *this = std::move(other); 
 void RemoveUnfinishedOutputsOnSignals() {
   for (const int nSignal : {SIGINT, SIGTERM,
 #ifdef SIGHUP
-                            SIGHUP
+                            SIGHUP, SIGQUIT
 #endif
        }) {
     // A signal the process was started ignoring (nohup, a background job)
     // stays ignored.
     if (std::signal(nSignal, RemoveAndReraise) == SIG_IGN) std::signal(nSignal, SIG_IGN);
   }
+#ifdef SIGXFSZ
+  // Its default ends the process with the new file left behind.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 #if !LEXORIN_PORTABLE

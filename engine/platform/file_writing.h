@@ -126,10 +126,12 @@ class OutputFile {
 // handlers.
 void RemoveUnfinishedOutputs() noexcept;
 
-// Installs handlers of SIGINT, SIGTERM and SIGHUP that call
+// Installs handlers of SIGINT, SIGTERM, SIGHUP and SIGQUIT that call
 // RemoveUnfinishedOutputs and then end the process as the signal would have
-// (a signal the process was started ignoring stays ignored). For a
-// program's main: the library installs no handlers by itself.
+// (a signal the process was started ignoring stays ignored), and ignores
+// SIGXFSZ, so that a write past the file-size limit fails with EFBIG like
+// any other write error: reported, the new file removed. For a program's
+// main: the library installs no handlers by itself.
 void RemoveUnfinishedOutputsOnSignals();
 
 }  // namespace lexorin::platform

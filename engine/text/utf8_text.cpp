@@ -238,3 +238,18 @@ std::string ToUtf8(std::u16string_view text) {
 }
 
 }  // namespace lexorin
+
+namespace lexorin {
+
+std::u16string DecodeUtf8Escaping(std::string_view bytes) {
+  std::u16string text;
+  for (std::size_t nBad = 0; !AppendUtf8Decoded(bytes, text, &nBad);) {
+    const std::size_t nLength = BadSequenceLength(bytes.substr(nBad));
+    for (std::size_t i = 0; i < nLength; ++i)
+      text += static_cast<char16_t>(0xDC00 | static_cast<unsigned char>(bytes[nBad + i]));
+    bytes.remove_prefix(nBad + nLength);
+  }
+  return text;
+}
+
+}  // namespace lexorin

@@ -35,6 +35,12 @@ std::size_t WholeCharactersLength(std::string_view bytes) noexcept;
 // sequence went wrong (Unicode's "maximal subpart"), at least 1.
 std::size_t BadSequenceLength(std::string_view bytes) noexcept;
 
+// Bytes that should be UTF-8 but may not be (a file name): each byte of a
+// bad sequence becomes the lone surrogate U+DC80 to U+DCFF that stands for
+// it (as Python's "surrogateescape" does), so that distinct byte strings
+// stay distinct and the bytes can be had back.
+std::u16string DecodeUtf8Escaping(std::string_view bytes);
+
 // A decoder for the reading layer; with bReplace, each bad sequence becomes
 // one U+FFFD.
 std::unique_ptr<StreamDecoder> MakeUtf8Decoder(bool bReplace);

@@ -56,16 +56,24 @@ TEST_F(CliCorpus, SeveralFilesAndFoldersMergeByTerm) {
 }
 
 TEST_F(CliCorpus, FileNamesThatAreNotUtf8AreMarkedInJsonLines) {
-  // A name with a byte that begins no UTF-8 character, and one whose
-  // character is cut short: each bad sequence becomes one U+FFFD.
+  // Names with a byte that begins no UTF-8 character, and one whose
+  // character is cut short: each byte not in a character becomes the lone
+  // surrogate U+DC80 + (byte - 0x80), so that x\xFF and x\xFE stay two.
   WriteFileBytes(dir / "docs/x\xFF" "y.txt", "テスト");
+  WriteFileBytes(dir / "docs/x\xFE" "y.txt", "テスト");
   WriteFileBytes(dir / "docs/z\xE3\x81.txt", "テスト");
   const CliResult r = RunCli("analyze --format jsonl --filter テスト " + Path("docs/x\xFF" "y.txt") + " " +
-                             Path("docs/z\xE3\x81.txt"));
+                             Path("docs/x\xFE" "y.txt") + " " + Path("docs/z\xE3\x81.txt"));
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\"term\":\"テスト\",\"kind\":11,\"length\":3,\"freq\":2,\"docs\":2,\"files\":[{\"file\":\"" +
-                       (dir / "docs/x").string() + "\uFFFDy.txt\",\"freq\":1,\"positions\":[0]},{\"file\":\"" +
-                       (dir / "docs/z").string() + "\uFFFD.txt\",\"freq\":1,\"positions\":[0]}]}\n");
+  EXPECT_EQ(r.out, "{\"term\":\"テスト\",\"kind\":11,\"length\":3,\"freq\":3,\"docs\":3,\"files\":[{\"file\":\"" +
+                       (dir / "docs/x").string() + "\\udcffy.txt\",\"freq\":1,\"positions\":[0]},{\"file\":\"" +
+                       (dir / "docs/x").string() + "\\udcfey.txt\",\"freq\":1,\"positions\":[0]},{\"file\":\"" +
+                       (dir / "docs/z").string() + "\\udce3\\udc81.txt\",\"freq\":1,\"positions\":[0]}]}\n");
+  // In a message each such byte is \xHH, never the byte itself (0x9B is a
+  // CSI on a terminal of 8-bit controls).
+  const CliResult missing = RunCli("analyze " + Path("docs/a\x9B" "2J\xE3\x81.txt"));
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("/docs/a\\x9B2J\\xE3\\x81.txt: "), std::string::npos) << missing.err;
 }
 
 TEST_F(CliCorpus, UnreadableFilesAreNamedAndSkipped) {
@@ -133,12 +141,114 @@ TEST_F(CliCorpus, CountingApartAndMergingGivesTheCountsOfAll) {
   }
 }
 
+// A count file is never read as a text: folders leave it out (saying so
+// once), a named one is refused, and --reference knows it in any encoding,
+// from standard input, and with a blank line in front (refused, as merge
+// refuses it).
+TEST_F(CliCorpus, CountFilesAreNeverReadAsText) {
+  const std::string counts = Path("docs/all.counts");
+  for (int nRun = 0; nRun < 2; ++nRun) {
+    const CliResult r = RunCli("count -r " + Path("docs") + " -o " + counts);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, nRun == 0 ? "" : "lexorin-cli: a count file in the folders left out: " +
+                                          (dir / "docs/all.counts").string() +
+                                          " (--reference and merge read count files)\n");
+    EXPECT_EQ(ReadFileBytes(dir / "docs/all.counts").substr(0, 60),
+              "# lexorin-counts 1 mode=keyphrase blanks=folded n=7 files=3\n");
+  }
+  CliResult r = RunCli("analyze " + counts);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "lexorin-cli: " + (dir / "docs/all.counts").string() +
+                       ": is a count file, not a text; --reference and merge read count files\n");
+  EXPECT_EQ(RunCli("analyze " + Path("docs")).out,
+            "テスト\tカタカナ\t3\t3\t2\nサーバー\tカタカナ\t4\t1\t1\nデータベース\tカタカナ\t6\t1\t1\n");
+
+  const std::string bytes = ReadFileBytes(dir / "docs/all.counts");
+  std::string utf16 = "\xFF\xFE";
+  const std::u16string text = *DecodeUtf8(bytes, nullptr);
+  for (char16_t u : text) utf16 += std::string{static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+  WriteFileBytes(dir / "utf16.counts", utf16);
+  WriteFileBytes(dir / "blank.counts", "\n" + bytes);
+  const std::string expected = RunCli("analyze --reference " + counts + " " + Path("docs/b.txt")).out;
+  EXPECT_TRUE(expected.starts_with("テスト\tカタカナ\t3\t1\t3\t")) << expected;  // ref_freq from the counts
+  EXPECT_EQ(RunCli("analyze --reference " + Path("utf16.counts") + " " + Path("docs/b.txt")).out, expected);
+  EXPECT_EQ(RunCli("analyze --reference - " + Path("docs/b.txt"), &bytes).out, expected);
+  EXPECT_EQ(RunCli("analyze --reference - " + Path("docs/b.txt"), &utf16).out, expected);
+  r = RunCli("analyze --reference " + Path("blank.counts") + " " + Path("docs/b.txt"));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "lexorin-cli: --reference " + (dir / "blank.counts").string() +
+                       ": line 1: blank; a count file starts with its header \"# lexorin-counts \" on line 1\n");
+  EXPECT_EQ(r.out, "");
+}
+
+// Each of the tool's own outputs serves as a known-terms list, its term
+// column found by its form (the export with --all has its mark first, the
+// CSV its header, whatever the name); line ends may be CR alone; a list that
+// fits no form is named with how it was read.
+TEST_F(CliCorpus, EveryOutputOfTheToolIsAKnownTermsList) {
+  const std::string a = Path("docs/a.txt");
+  const struct {
+    std::string make;  // the command that writes the list as "k"
+  } kLists[] = {
+      {"export -o " + Path("k") + " " + a},
+      {"export --all --output-encoding utf-8 -o " + Path("k") + " " + a},
+      {"count -o " + Path("k") + " " + a},
+  };
+  for (const auto& list : kLists) {
+    ASSERT_EQ(RunCli(list.make).status, 0) << list.make;
+    const CliResult r = RunCli("analyze --known " + Path("k") + " " + a);
+    EXPECT_EQ(r.status, 0) << list.make;
+    EXPECT_EQ(r.out, "") << list.make;
+    EXPECT_EQ(r.err, "") << list.make;
+  }
+  for (const char* format : {"tsv", "csv", "tbx", "glossary"}) {
+    WriteFileBytes(dir / "k.txt", RunCli(std::string("analyze --format ") + format + " " + a).out);
+    const CliResult r = RunCli("analyze --known " + Path("k.txt") + " " + a);
+    EXPECT_EQ(r.out, "") << format;
+    EXPECT_EQ(r.err, "") << format;
+  }
+  WriteFileBytes(dir / "k.txt", "テスト\rデータベース\r");
+  EXPECT_EQ(RunCli("analyze --known " + Path("k.txt") + " " + a).out, "");
+
+  const struct {
+    std::string bytes, warning;
+  } kDoubts[] = {
+      {"テスト,1\nデータ,2\n", "read as one term per line (the first column of TAB-separated lines), but most lines "
+                             "hold commas: a CSV file is read as CSV when its name ends in .csv"},
+      {"\n \n", "read as one term per line (the first column of TAB-separated lines): no terms in it"},
+  };
+  for (const auto& doubt : kDoubts) {
+    WriteFileBytes(dir / "k.txt", doubt.bytes);
+    const CliResult r = RunCli("analyze --known " + Path("k.txt") + " " + a);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "lexorin-cli: warning: --known " + (dir / "k.txt").string() + ": " + doubt.warning + "\n");
+  }
+}
+
 TEST_F(CliCorpus, KnownTermsAreHiddenOrMarked) {
   WriteFileBytes(dir / "known.tsv", "テスト\ttest\n");
   CliResult r = RunCli("analyze --known " + Path("known.tsv") + " " + Path("docs"));
   EXPECT_EQ(r.out, "サーバー\tカタカナ\t4\t1\t1\nデータベース\tカタカナ\t6\t1\t1\n");
   r = RunCli("analyze --known " + Path("known.tsv") + " --known-mark " + Path("docs/b.txt"));
   EXPECT_EQ(r.out, "テスト\tカタカナ\t3\t1\t1\nサーバー\tカタカナ\t4\t1\t0\n");
+  // Every message names the option; --encoding applies to the inputs, not
+  // to the list, whose encoding is told from its bytes alone.
+  WriteFileBytes(dir / "bad.txt", "abc\xFF\xFE\x80");
+  const struct {
+    std::string args, err;
+  } kMessages[] = {
+      {"--known " + Path("bad.txt"), "--known " + (dir / "bad.txt").string() +
+                                         ": no encoding tried reads it cleanly (UTF-8: bad byte at offset 3; EUC-JP: bad "
+                                         "byte at offset 3; Shift_JIS: bad byte at offset 3); save it as UTF-8"},
+      {"--known " + Path("missing.txt"), "--known " + (dir / "missing.txt").string() + ": "},
+      {"--reference " + Path("bad.txt"), "--reference " + (dir / "bad.txt").string() + ": no encoding tried"},
+      {"--reference " + Path("missing.txt"), "--reference " + (dir / "missing.txt").string() + ": "},
+  };
+  for (const auto& m : kMessages) {
+    r = RunCli("analyze " + m.args + " " + Path("docs/b.txt"));
+    EXPECT_EQ(r.status, 2) << m.args;
+    EXPECT_TRUE(r.err.starts_with("lexorin-cli: " + m.err)) << r.err;
+  }
   // From standard input, never from a file named "-".
   const std::string known = "テスト\n";
   r = RunCli("analyze --known - " + Path("docs"), &known);

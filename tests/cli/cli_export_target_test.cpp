@@ -172,5 +172,21 @@ TEST(CliExportTarget, InterruptedExportLeavesTheOldFileWhole) {
   EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"err", "in.txt", "out.csv"}));
 }
 
+// Past the file-size limit (ulimit -f, prlimit --fsize): SIGXFSZ would end
+// the tool with its new file left; it is the write error it stands for.
+TEST(CliExportTarget, FileSizeLimitIsAWriteError) {
+  TempDir dir;
+  WriteFileBytes(dir / "in.txt", ManyTerms().substr(0, 30000));
+  WriteFileBytes(dir / "out.csv", "the old export");
+  const std::string cmd = "ulimit -f 1 && exec '" LEXORIN_CLI_PATH "' export --all --any-length -o " +
+                          Quoted(dir / "out.csv") + " " + Quoted(dir / "in.txt") + " 2> " + Quoted(dir / "err");
+  const int nStatus = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 1) << nStatus;
+  EXPECT_EQ(ReadFileBytes(dir / "err"), "lexorin-cli: can't write file. " + (dir / "out.csv").string() +
+                                            ": cannot write: " + std::strerror(EFBIG) + "; nothing was replaced\n");
+  EXPECT_EQ(ReadFileBytes(dir / "out.csv"), "the old export");
+  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"err", "in.txt", "out.csv"}));
+}
+
 }  // namespace
 }  // namespace lexorin::test

@@ -225,6 +225,11 @@ TEST(CliUsage, HelpVersionAndUsageErrors) {
   const CliResult version = RunCli("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "lexorin-cli " LEXORIN_VERSION "\n");
+  // Into a full device: said, with exit status 1.
+  for (const char* option : {"--help", "--version"}) {
+    const std::string cmd = "'" LEXORIN_CLI_PATH "' " + std::string(option) + " > /dev/full 2> /dev/null";
+    EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 1) << option;
+  }
   for (const char* args : {"", "analyze --bogus", "analyze --mode", "analyze --mode fast", "analyze --format xml",
                            "frobnicate", "kwic T a b", "--mode=fast analyze", "analyze --bogus=1",
                            // The glossary commands and options where they do not apply.

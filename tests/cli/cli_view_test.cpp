@@ -7,7 +7,7 @@
 #include "cli_options.h"
 #include "cli_runner.h"
 #include "io/export_file.h"
-#include "io/input_text.h"
+#include "glossary/input_text.h"
 #include "kwic_output.h"
 #include "message_line.h"
 #include "result_view.h"
@@ -46,7 +46,7 @@ TEST(CliAnalyzeView, OptionsSelectAndOrderTheShownTerms) {
       {"--filter 形態素解析 --match exact", "形態素解析\t漢字\t5\t3\n"},
       {"--filter 処理 --match suffix", "自然言語処理\t漢字\t6\t1\n"},
       {"--filter 処理 --match prefix", ""},
-      {"--filter テ --match prefix --min-length +3", "テスト\tカタカナ\t3\t2\n"},
+      {"--filter テ --match prefix --min-length 3", "テスト\tカタカナ\t3\t2\n"},
       {"--min-length 2147483647", ""},
   };
   for (const Case& c : cases) {
@@ -167,8 +167,23 @@ TEST(CliOptionsParse, ValuesAfterAnEqualsSign) {
   EXPECT_EQ(kwic->nColor, cli::ColorMode::kAlways);
   EXPECT_FALSE(cli::ParseOptions({"analyze", "--all=1"}, &error));
   EXPECT_EQ(error, "option --all takes no value");
-  EXPECT_FALSE(cli::ParseOptions({"analyze", "--min-length", "-5"}, &error));
-  EXPECT_EQ(error, "option --min-length: '-5' is negative; a bound is 0 or more");
+  // Each wrong bound says what is wrong with it.
+  const std::pair<const char*, const char*> kBounds[] = {
+      {"-5", "is negative; a bound is 0 or more"},
+      {"-99999999999", "is negative; a bound is 0 or more"},
+      {"2147483648", "is out of range; the largest is 2147483647"},
+      {"+3", "is not a whole number (digits only)"},
+      {" 3", "is not a whole number (digits only)"},
+      {"3.0", "is not a whole number (digits only)"},
+      {"99999999999x", "is not a whole number (digits only)"},
+  };
+  for (const auto& [value, why] : kBounds) {
+    EXPECT_FALSE(cli::ParseOptions({"analyze", "--min-length", value}, &error)) << value;
+    EXPECT_EQ(error, std::string("option --min-length: '") + value + "' " + why);
+  }
+  const auto largest = cli::ParseOptions({"analyze", "--max-freq", "2147483647"}, &error);
+  ASSERT_TRUE(largest) << error;
+  EXPECT_EQ(largest->view.nFreqBound, 2147483647);
 }
 
 // What the user typed, or a file's name, comes back in a message: its
@@ -176,6 +191,9 @@ TEST(CliOptionsParse, ValuesAfterAnEqualsSign) {
 TEST(CliMessages, ControlCharactersOfArgumentsAreEscaped) {
   EXPECT_EQ(cli::MessageLine("unknown option --\x1b]0;x\x07\n"), "lexorin-cli: unknown option --\\x1B]0;x\\x07\\x0A\n");
   EXPECT_EQ(cli::MessageLine("a\x7f \xC2\x9B \xC2\xA0語"), "lexorin-cli: a\\x7F \\xC2\\x9B \xC2\xA0語\n");
+  // Bytes that are no UTF-8 character: alone, cut short, overlong, a surrogate, at the end.
+  EXPECT_EQ(cli::MessageLine("\x9B[2J \xE3\x81x \xC0\xAF \xED\xA0\x80 \xF0\x9F\x98\x80\xE3"),
+            "lexorin-cli: \\x9B[2J \\xE3\\x81x \\xC0\\xAF \\xED\\xA0\\x80 \xF0\x9F\x98\x80\\xE3\n");
   const CliResult r = RunCli("analyze \"$(printf 'in\\033[2J.txt')\"");
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;

@@ -57,6 +57,47 @@ TEST(CountFile, ReadsCrLfAndAMark) {
   EXPECT_FALSE(IsCountFileText(u"# lexorin-count"));
 }
 
+// A count file is one however it was saved, and even with blank lines in
+// front (which the parser then refuses): never a text to analyse.
+TEST(CountFile, RecognisedInEveryEncodingAndAfterBlankLines) {
+  const std::string header = "# lexorin-counts 1 mode=keyword blanks=folded n=1 files=1\n";
+  std::string utf16le, utf16be;
+  for (char c : header) utf16le += std::string{c, '\0'}, utf16be += std::string{'\0', c};
+  struct Case {
+    std::string bytes;
+    bool bCounts;
+  } cases[] = {
+      {header, true},
+      {"\xEF\xBB\xBF" + header, true},
+      {"\xFF\xFE" + utf16le, true},
+      {utf16le, true},
+      {"\xFE\xFF" + utf16be, true},
+      {utf16be, true},
+      {"\n\r\n  \n" + header, true},
+      {"\r" + header, true},
+      {"  " + header, false},
+      {"x\n" + header, false},
+      {"# lexorin-counts", false},  // cut short
+      {"\xFF\xFE" + utf16le.substr(0, 20), false},
+      {"テスト\n" + header, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StartsAsCountFile(c.bytes), c.bCounts) << c.bytes;
+    // The decoded text tells the same (here for the UTF-8 cases).
+    std::size_t nBad = 0;
+    if (const std::optional<std::u16string> text = DecodeUtf8(c.bytes, &nBad);
+        text && c.bytes.find('\0') == std::string::npos) {
+      EXPECT_EQ(IsCountFileText(*text), c.bCounts) << c.bytes;
+    }
+  }
+  TermCounts counts;
+  std::string error;
+  std::u16string blankFirst = u"\n";
+  blankFirst += *DecodeUtf8(header, nullptr);
+  EXPECT_FALSE(ParseCountFile(blankFirst, &counts, &error));
+  EXPECT_EQ(error, "line 1: blank; a count file starts with its header \"# lexorin-counts \" on line 1");
+}
+
 TEST(CountFile, MalformedFilesNameTheLine) {
   const std::u16string kHead = u"# lexorin-counts 1 mode=keyphrase blanks=folded n=5 files=2\n";
   const struct {

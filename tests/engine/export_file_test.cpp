@@ -291,8 +291,11 @@ TEST_F(WriteExportFileTest, UnwritableFolderKeepsTheExistingFile) {
 }
 
 // A write that fails part-way (here: the file-size limit, as on a full disk).
+// The handlers a program installs make SIGXFSZ, whose default would end the
+// process with the new file left, the write error it is.
 void WriteWithSizeLimit(const fs::path& target) {
-  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_DFL);
+  platform::RemoveUnfinishedOutputsOnSignals();
   const rlimit limit{1000, 1000};
   if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
   const WriteResult r = WriteExportFile(target, std::u16string(200000, u'x'));
@@ -477,12 +480,12 @@ TEST_F(WriteExportFileTest, TheSystemsLinkProtectionHolds) {
 
 #endif  // !LEXORIN_PORTABLE
 
-// Ctrl+C, SIGTERM or SIGHUP while an export is written: with the handlers a
-// program installs, the new file goes and the old one stays whole, and the
-// process ends by that signal.
+// Ctrl+C, SIGTERM, SIGHUP or SIGQUIT while an export is written: with the
+// handlers a program installs, the new file goes and the old one stays
+// whole, and the process ends by that signal.
 TEST_F(WriteExportFileTest, SignalDuringAnExportRemovesTheNewFile) {
   const fs::path out = dir / "out.csv";
-  for (const int nSignal : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int nSignal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(nSignal));
     WriteBytes(out, "old export");
     int fds[2];
@@ -491,6 +494,8 @@ TEST_F(WriteExportFileTest, SignalDuringAnExportRemovesTheNewFile) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::close(fds[0]);
+      const rlimit noCore{0, 0};  // SIGQUIT's default dumps core
+      ::setrlimit(RLIMIT_CORE, &noCore);
       platform::RemoveUnfinishedOutputsOnSignals();
       OutputFile file;
       WriteFailure failure;

@@ -3,6 +3,7 @@
 #include <expat.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,6 +139,32 @@ TEST(CsvWriter, ReadsBackAsTheTable) {
   CKnownTerms fromCsv;
   ASSERT_TRUE(ParseKnownTerms(*DecodeUtf8(csv, nullptr), KnownTermsFormat::kCsv, &fromCsv, &error)) << error;
   for (const TermRow& row : table.lstRows) EXPECT_TRUE(fromCsv.Contains(row.pEntry->GetText()));
+}
+
+// Cells a spreadsheet would run as formulas get an apostrophe in front (the
+// field quoted after it where it needs quotes); other cells, and the
+// numbers (a negative ll among them), stay as they are.
+TEST(CsvWriter, FormulaCellsAreMadeInert) {
+  const std::u16string kCells[] = {u"=HYPERLINK(\"http://x\",\"y\")", u"+1", u"-2", u"@SUM(A1)", u"\tx", u"\rx",
+                                   u"a=b", u"", u"'=x", u"テスト"};
+  for (const std::u16string& cell : kCells) {
+    CTermEntry entry;
+    entry.SetText(cell.empty() ? u"x" : cell);
+    TermTable table;
+    table.bKeyness = true;
+    table.lstRows.push_back({&entry, 0, {1, -3.5, -1}, false, cell});
+    const std::string csv = FormatCsv(table);
+    std::vector<std::vector<std::u16string>> records;
+    std::string error;
+    ASSERT_TRUE(ParseCsv(*DecodeUtf8(csv, nullptr), &records, &error)) << error;
+    const std::u16string inert = (LooksLikeFormula(cell) ? u"'" : u"") + cell;
+    EXPECT_EQ(records[1].back(), inert) << csv;
+    EXPECT_EQ(records[1][5], u"-3.50") << csv;
+    if (!cell.empty()) {
+      EXPECT_EQ(records[1].front(), inert) << csv;
+    }
+  }
+  EXPECT_EQ(std::count_if(std::begin(kCells), std::end(kCells), [](const auto& c) { return LooksLikeFormula(c); }), 6);
 }
 
 TEST(TbxWriter, OneTermEntryPerRowWithContextAndNotes) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "io/input_text.h"
+#include "glossary/input_text.h"
 #include "analysis/term_engine.h"
 #include "term_output.h"
 

@@ -69,6 +69,11 @@ TEST(CKnownTerms, FormatByNameAndContent) {
       {"base.tbx", u"", KnownTermsFormat::kTbx},
       {"base.xml", u"\uFEFF\n <?xml version=\"1.0\"?><martif/>", KnownTermsFormat::kTbx},
       {"base", u"<tbx type=\"TBX-Basic\"/>", KnownTermsFormat::kTbx},
+      // This program's own outputs, whatever their names.
+      {"terms.txt", u"\uFEFFterm,kind,length,freq,context\r\n", KnownTermsFormat::kCsv},
+      {"all.csv", u"\uFEFF\t設定\t  ...\n\u00D7\tする\t...\n\n", KnownTermsFormat::kExportAll},
+      {"one.csv", u"\t設定\t...\n設定2\t...\n", KnownTermsFormat::kLines},
+      {"n.txt", u"# lexorin-counts 1 mode=keyword blanks=folded n=1 files=1\n", KnownTermsFormat::kCounts},
   };
   for (const auto& c : cases) EXPECT_EQ(KnownTermsFormatOf(c.name, c.text), c.format) << c.name;
 }
@@ -87,6 +92,31 @@ TEST(CKnownTerms, LinesAndFirstColumnsFoldedByBlanks) {
   EXPECT_EQ(known.size(), 3u) << "blank lines add nothing";
   EXPECT_EQ(Lookups(known, {u"設定", u"設定\t", u"|パッケージ", u"管理", u"package", u"設"}),
             (std::vector<bool>{true, true, true, true, false, false}));
+}
+
+// Lines end with LF, CR LF or CR alone; the export with --all gives its
+// second column; a count file its terms (escapes undone); a CSV cell loses
+// the apostrophe this program's CSV puts before a formula-like cell.
+TEST(CKnownTerms, EveryFormOfTheProgramsOwnFiles) {
+  const struct {
+    std::u16string_view text;
+    KnownTermsFormat format;
+    std::initializer_list<std::u16string_view> terms;
+  } cases[] = {
+      {u"設定\rパッケージ\r\n管理\n", KnownTermsFormat::kLines, {u"設定", u"パッケージ", u"管理"}},
+      {u"\t設定\t文脈\r\u00D7\tする\t文脈\r", KnownTermsFormat::kExportAll, {u"設定", u"する"}},
+      {u"# lexorin-counts 1 mode=keyword blanks=kept n=3 files=1\nA\\tB\t12\t2\t1\n設定\t12\t1\t1\n",
+       KnownTermsFormat::kCounts, {u"A\tB", u"設定"}},
+      {u"term,kind\r'=HYPERLINK(1),x\r'設定,y\r", KnownTermsFormat::kCsv, {u"=HYPERLINK(1)", u"'設定", u"term"}},
+  };
+  for (const auto& c : cases) {
+    CKnownTerms known;
+    std::string error;
+    ASSERT_TRUE(ParseKnownTerms(c.text, c.format, &known, &error)) << error;
+    EXPECT_EQ(known.size(), c.terms.size());
+    for (std::u16string_view term : c.terms) EXPECT_TRUE(known.Contains(term)) << ToUtf8(term);
+    EXPECT_EQ(KnownTermsDoubt(c.text, c.format, known), "");
+  }
 }
 
 TEST(CKnownTerms, FirstFieldOfCsv) {

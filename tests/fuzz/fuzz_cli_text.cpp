@@ -17,7 +17,7 @@
 #include "cli_options.h"
 #include "display_width.h"
 #include "engine_invariants.h"
-#include "io/input_text.h"
+#include "glossary/input_text.h"
 #include "kwic_output.h"
 #include "message_line.h"
 #include "analysis/term_engine.h"

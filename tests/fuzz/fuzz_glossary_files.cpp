@@ -117,7 +117,8 @@ void WriteTerms(std::string_view bytes) {
   Check(ParseCsv(*DecodeUtf8(FormatCsv(table), nullptr), &records, &error));
   Check(records.size() == lines.size() + 1);
   for (std::size_t i = 0; i < lines.size(); ++i)
-    if (!HasLoneSurrogate(lines[i])) Check(records[i + 1].front() == lines[i]);
+    if (!HasLoneSurrogate(lines[i]))
+      Check(records[i + 1].front() == (LooksLikeFormula(lines[i]) ? u"'" : u"") + lines[i]);
 
   // Distinct, nonempty terms, counted once each.
   TermCounts counts;

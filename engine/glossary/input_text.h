@@ -11,11 +11,18 @@ namespace lexorin {
 
 // Reads FILE, or standard input for "-", in the encoding options name or
 // the one told from its bytes (text_decoding.h), and hands its text to the
-// engine. On failure returns false with a one-line message naming the input
-// and the problem; the engine then holds no text. *pNotice gets a line for
+// engine. A count file (count_file.h) is refused: it is no text. On
+// failure returns false with a one-line message naming the input and the
+// problem; the engine then holds no text. *pNotice gets a line for
 // standard error when the encoding was guessed or bytes were replaced, and
 // is emptied otherwise.
 bool LoadInput(const std::string& strName, const TextReadOptions& options, CTermEngine& engine, std::string* pError,
                std::string* pNotice);
+
+// Standard input's text, read at the first call and kept for LoadInput
+// ("-"), which takes it: for a reader that must see what standard input
+// holds before it knows how to read it (a count file or a text). A command
+// reads standard input once at most (cli_options.h).
+const std::u16string& PeekStandardInput(const TextReadOptions& options, TextReadReport* pReport);
 
 }  // namespace lexorin

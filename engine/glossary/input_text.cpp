@@ -1,9 +1,11 @@
-#include "io/input_text.h"
+#include "glossary/input_text.h"
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <utility>
 
+#include "glossary/count_file.h"
 #include "io/messages.h"
 #include "text/utf8_text.h"
 
@@ -21,14 +23,30 @@ std::string Notice(const std::string& strName, const TextReadReport& report) {
   return {};
 }
 
+// What PeekStandardInput read, until LoadInput takes it.
+std::optional<std::u16string> g_standardInput;
+TextReadReport g_standardInputReport;
+
 }  // namespace
+
+const std::u16string& PeekStandardInput(const TextReadOptions& options, TextReadReport* pReport) {
+  if (!g_standardInput) g_standardInput = ReadStandardInput(options, &g_standardInputReport);
+  *pReport = g_standardInputReport;
+  return *g_standardInput;
+}
 
 bool LoadInput(const std::string& strName, const TextReadOptions& options, CTermEngine& engine, std::string* pError,
                std::string* pNotice) {
   TextReadReport report;
   if (strName == "-") {
     engine.Reset();
-    std::u16string strText = ReadStandardInput(options, &report);
+    std::u16string strText;
+    if (g_standardInput) {
+      strText = std::move(*g_standardInput);
+      report = g_standardInputReport;
+    } else {
+      strText = ReadStandardInput(options, &report);
+    }
     if (report.nStatus == TextReadReport::kOk) engine.SetText(std::move(strText));
   } else {
     engine.LoadFile(strName, options, &report);
@@ -36,6 +54,11 @@ bool LoadInput(const std::string& strName, const TextReadOptions& options, CTerm
   pNotice->clear();
   if (report.nStatus != TextReadReport::kOk) {
     *pError = ReadFailureMessage(strName, options, report);
+    return false;
+  }
+  if (IsCountFileText(engine.m_strSource)) {
+    engine.Reset();
+    *pError = DisplayName(strName) + ": is a count file, not a text; --reference and merge read count files";
     return false;
   }
   *pNotice = Notice(strName, report);
