@@ -96,7 +96,7 @@ void ExpectNeverJoined(int nKind, const std::vector<std::u16string>& texts,
           const bool bAsB = !bAsA && rule.fnRule(other, side) != kNoJoin;
           if (!bAsA && !bAsB) continue;
           const std::string strSide = Describe(text, nKind), strOther = Describe(otherText, nOtherKind);
-          FAIL() << "kUnjoinedKinds (engine/join_walk.h) lists " << KindName(nKind) << " as never joined, but "
+          FAIL() << "kUnjoinedKinds (engine/analysis/join_walk.h) lists " << KindName(nKind) << " as never joined, but "
                  << rule.name << " (engine/" << rule.file << ") joins "
                  << (bAsA ? strSide + " and " + strOther : strOther + " and " + strSide)
                  << ": take the kind out of kUnjoinedKinds, or change the rule";
