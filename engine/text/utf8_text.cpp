@@ -108,7 +108,7 @@ bool AppendUtf8Decoded(std::string_view bytes, std::u16string& out, std::size_t*
     const SequenceRule rule = RuleForLead(b0);
     if (rule.nLength == 0 || FittingBytes(p + i, n - i, rule) < rule.nLength) {
       out.append(units, nUnits);
-      *pBadOffset = i;
+      if (pBadOffset) *pBadOffset = i;
       return false;
     }
     char32_t cp = b0 & (0x7F >> rule.nLength);

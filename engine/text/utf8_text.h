@@ -14,7 +14,7 @@ namespace lexorin {
 
 // Decodes strict UTF-8 (no overlong forms, no encoded surrogates, nothing
 // above U+10FFFF). On invalid input returns nullopt and the byte offset of
-// the first bad sequence in *pBadOffset.
+// the first bad sequence in *pBadOffset (when given).
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes, std::size_t* pBadOffset);
 
 // The same decoding appended to out: for text that comes in blocks. false on

@@ -155,6 +155,7 @@ TEST(Utf8Text, Utf8RoundTripAndLoneSurrogateReplacement) {
   EXPECT_EQ(ToUtf8(u"a\xDC00"), "a\xEF\xBF\xBD");
   EXPECT_FALSE(DecodeUtf8("ok\xF4\x90\x80\x80", &bad));  // above U+10FFFF
   EXPECT_EQ(bad, 2u);
+  EXPECT_FALSE(DecodeUtf8("ok\xFF", nullptr));  // no offset asked for
 }
 
 // Long texts are decoded in blocks: a surrogate pair or a multi-byte
