@@ -134,6 +134,7 @@ $so
 $dir/py.typed
 usr/share/doc/python3-lexorin/changelog.gz
 usr/share/doc/python3-lexorin/copyright
+usr/share/lintian/overrides/python3-lexorin
 LIST
   python_depends=$(field Depends | grep -oE 'python3 \([^)]*\)' | sed 's/ *(.*//' | sort -u)
   [ "$python_depends" = python3 ] || fail "python3-lexorin does not depend on python3: $(field Depends)"
