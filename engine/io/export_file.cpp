@@ -107,8 +107,8 @@ std::string OntoSourceText(const std::string& strTarget, std::string_view strInp
 }
 
 bool NamesOneOf(const std::filesystem::path& path, std::span<const platform::FileIdentity> files) {
-  const std::optional<platform::FileIdentity> identity = platform::FileIdentity::Of(path);
-  return identity && std::find(files.begin(), files.end(), *identity) != files.end();
+  return std::any_of(files.begin(), files.end(),
+                     [&path](const platform::FileIdentity& file) { return file.IsNamedBy(path); });
 }
 
 WriteResult WriteExportFile(const std::filesystem::path& path, std::u16string_view text, ExportEncoding nEncoding,

@@ -195,6 +195,11 @@ std::optional<FileIdentity> OfDescriptor(int fd) {
 
 }  // namespace
 
+bool FileIdentity::IsNamedBy(const std::filesystem::path& path) const {
+  const std::optional<FileIdentity> named = Of(path);
+  return named && *named == *this;
+}
+
 std::optional<FileIdentity> FileIdentity::OfStandardInput() { return OfDescriptor(STDIN_FILENO); }
 
 std::optional<FileIdentity> FileIdentity::OfStandardOutput() { return OfDescriptor(STDOUT_FILENO); }

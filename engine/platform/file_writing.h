@@ -40,10 +40,13 @@ class FileIdentity {
   // Any fixed order, to find a file named twice among many.
   bool operator<(const FileIdentity& other) const noexcept;
 
+  // Whether path names this file, by any name: a link or a hard link too
+  // (the fallback asks the file system; its identities compare names only,
+  // so among many files it does not find a hard link's other name).
+  bool IsNamedBy(const std::filesystem::path& path) const;
+
 #if LEXORIN_PORTABLE
   explicit FileIdentity(std::filesystem::path path) : m_path(std::move(path)) {}
-  // Whether path names this file (the fallback compares names only).
-  bool IsNamedBy(const std::filesystem::path& path) const;
 
  private:
   std::filesystem::path m_path;

@@ -14,7 +14,12 @@ namespace fs = std::filesystem;
 
 const std::string kText = "テスト、テスト";
 
-std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string Quoted(const fs::path& p) {
+  std::string quoted = "'";  // built in steps: GCC 12 warns falsely (-Wrestrict) on "'" + std::string&&
+  quoted += p.string();
+  quoted += '\'';
+  return quoted;
+}
 
 // A folder with a text, a link and a hard link to it, and a folder holding
 // a copy.
@@ -101,9 +106,10 @@ TEST(CliInputsKept, AFileNamedTwiceIsWarnedOf) {
   EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0);
   const std::string a = (in.dir / "a.txt").string(), b = (in.dir / "d" / "b.txt").string();
   std::string strWarnings = "lexorin-cli: warning: " + (in.dir / "link.txt").string() + ": the same file as " + a +
-                            "; it is read twice\n" + "lexorin-cli: warning: " + (in.dir / "hard.txt").string() +
-                            ": the same file as " + a + "; it is read twice\n";
-#if !LEXORIN_PORTABLE
+                            "; it is read twice\n";
+#if !LEXORIN_PORTABLE  // the standard library names no file's identity, so a hard link's two names stay two files
+  strWarnings += "lexorin-cli: warning: " + (in.dir / "hard.txt").string() + ": the same file as " + a +
+                 "; it is read twice\n";
   strWarnings += "lexorin-cli: warning: standard input: the same file as " + a + "; it is read twice\n";
 #endif
   strWarnings += "lexorin-cli: warning: " + b + ": given twice; it is read twice\n";
