@@ -45,7 +45,9 @@ check_depends() {
   depends=$(field Depends)
   for bin in $(find "$root" -type f \( -path "$root/usr/bin/*" -o -name '*.so' \)); do
     for lib in $(readelf -d "$bin" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
-      path=$(ldconfig -p | awk -v lib="$lib" '$1 == lib && /x86-64/ { print $NF; exit }')
+      # awk reads to the end: leaving early would end ldconfig by SIGPIPE,
+      # which pipefail takes as a failure.
+      path=$(ldconfig -p | awk -v lib="$lib" '$1 == lib && /x86-64/ && !found { print $NF; found = 1 }')
       [ -n "$path" ] || fail "$(basename "$bin") links $lib, which is not installed"
       dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")"
     done
