@@ -228,7 +228,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
         return *pError = "option " + a + ": '" + v + "' " + strWhy, false;
       return true;
     };
-    ViewOptions& view = opts.view;
+    ViewSettings& view = opts.view;
     static constexpr const char* kViewOptions[] = {"--filter", "--match", "--min-length", "--max-length", "--any-length",
                                                    "--min-freq", "--max-freq", "--keep-alnum", "--keep-hiragana",
                                                    "--sort", "--reverse"};

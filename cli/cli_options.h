@@ -7,6 +7,7 @@
 
 #include "io/export_file.h"
 #include "terminal.h"
+#include "analysis/result_view.h"
 #include "analysis/term_engine.h"
 #include "text/text_decoding.h"
 
@@ -21,24 +22,11 @@ inline constexpr int kSortKeyness = 4;
 
 // The result window's filter, rule and sort controls, with the state they
 // have right after an analysis.
-struct ViewOptions {
-  std::u16string strFilter;               // --filter
-  MatchMode nMatch = MATCH_PARTIAL;       // --match
-  int nLengthMode = BOUND_MIN;            // --min-length 3 by default
-  int nLengthBound = 3;
-  int nFreqMode = BOUND_NONE;             // --min-freq / --max-freq
-  int nFreqBound = 0;
-  bool bAlnumRule = true;                 // off with --keep-alnum
-  bool bHiraganaRule = true;              // off with --keep-hiragana
-  int nSortColumn = 2;                    // --sort: 0 term, 1 kind, 2 length, 3 freq, kSortKeyness
-  bool bReverse = false;                  // --reverse
-};
-
 struct CliOptions {
   std::string strCommand;          // "analyze", "export", "kwic", "count" or "merge"
   bool bKeyPhrase = true;          // --mode keyphrase (the program's default)
   OutputFormat format = OutputFormat::kTsv;
-  ViewOptions view;
+  ViewSettings view;              // --filter, --match, the bounds, --keep-*, --sort, --reverse
   bool bAllEntries = false;        // export --all
   std::string strOutput;           // export, count, merge: -o OUT, "-" for standard output
   bool bInto = false;              // merge --into COUNTS: strOutput is also the first count file read

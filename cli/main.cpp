@@ -97,9 +97,9 @@ int RunCommand(lexorin::CTermEngine& engine, const lexorin::cli::CliOptions& opt
   if (!strNotice.empty()) std::cerr << MessageLine(strNotice);
   engine.Analyze(opts.bKeyPhrase ? 1 : 0);
   // Only an export reads the filtered view.
-  lexorin::cli::BuildResultView(engine, opts.view,
-                                opts.strCommand == "export" ? lexorin::cli::SortedViews::kFilteredAndShown
-                                                            : lexorin::cli::SortedViews::kShownOnly);
+  lexorin::BuildResultView(engine, opts.view,
+                                opts.strCommand == "export" ? lexorin::SortedViews::kFilteredAndShown
+                                                            : lexorin::SortedViews::kShownOnly);
   if (opts.strCommand == "export") return WriteExport(engine, opts, sources);
   if (opts.strCommand == "kwic") return PrintKwic(engine, opts);
   return PrintTerms(engine, opts.format);

@@ -64,7 +64,7 @@ std::unique_ptr<CTermEngine> AnalyzeText(const WideText& text, int bKeyPhrase, c
   auto pEngine = std::make_unique<CTermEngine>();
   pEngine->SetText(std::u16string_view(text.strText));
   pEngine->Analyze(bKeyPhrase);
-  BuildViews(*pEngine, settings);
+  BuildResultView(*pEngine, settings, SortedViews::kShownOnly);
   return pEngine;
 }
 

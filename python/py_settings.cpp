@@ -16,7 +16,6 @@ struct Choice {
 constexpr Choice kMatchModes[] = {
   {"partial", MATCH_PARTIAL}, {"exact", MATCH_EXACT}, {"prefix", MATCH_PREFIX}, {"suffix", MATCH_SUFFIX}};
 constexpr Choice kSortColumns[] = {{"term", 0}, {"kind", 1}, {"length", 2}, {"freq", 3}};
-constexpr int kKindColumn = 1;
 
 [[noreturn]] void Refuse(const std::string& strMessage) { throw ModuleError(ErrorKind::kUsage, strMessage); }
 
@@ -91,28 +90,6 @@ ViewSettings ParseViewSettings(const py::kwargs& kwargs) {
     }
   }
   return settings;
-}
-
-void BuildViews(CTermEngine& engine, const ViewSettings& settings) {
-  engine.m_strFilter = settings.strFilter;
-  engine.m_nLengthMode = settings.nLengthMode;
-  engine.m_nLengthBound = settings.nLengthBound;
-  engine.m_nFreqMode = settings.nFreqMode;
-  engine.m_nFreqBound = settings.nFreqBound;
-  engine.m_bUseAlnumRule = settings.bAlnumRule;
-  engine.m_bUseHiraganaRule = settings.bHiraganaRule;
-  engine.ApplyFilter(settings.nMatch);
-  // Every column's order but the kind's is total on a store, so the shown
-  // entries alone are sorted; the kind's keeps entries of one kind in the
-  // order sorting the whole filtered view leaves them, as the window does.
-  const EntryComparator cmp = ColumnComparator(settings.nSortColumn, settings.bReverse);
-  if (settings.nSortColumn != kKindColumn) {
-    engine.ApplyExclusions();
-    SortView(engine.m_arrDisplayed, cmp);
-    return;
-  }
-  SortView(engine.m_arrFiltered, cmp);
-  engine.ApplyExclusions();
 }
 
 }  // namespace lexorin::python

@@ -77,13 +77,13 @@ TEST(CliAnalyzeView, SortingOnlyTheShownEntriesKeepsTheirOrder) {
     for (int nColumn = 0; nColumn < 4; ++nColumn) {
       for (const bool bReverse : {false, true}) {
         for (const bool bRules : {false, true}) {
-          cli::ViewOptions view;
+          ViewSettings view;
           view.nSortColumn = nColumn;
           view.bReverse = bReverse;
           view.bAlnumRule = view.bHiraganaRule = bRules;
-          cli::BuildResultView(engine, view, cli::SortedViews::kFilteredAndShown);
+          BuildResultView(engine, view, SortedViews::kFilteredAndShown);
           const TermView whole = engine.m_arrDisplayed;
-          cli::BuildResultView(engine, view, cli::SortedViews::kShownOnly);
+          BuildResultView(engine, view, SortedViews::kShownOnly);
           EXPECT_EQ(engine.m_arrDisplayed, whole) << nSeed << ' ' << nColumn << ' ' << bReverse << ' ' << bRules;
           EXPECT_LT(engine.m_arrFiltered.size(), engine.m_lstTerms.size());
           if (bRules) {
@@ -230,7 +230,7 @@ TEST(CliExport, FileIsTheEngineExportByteForByte) {
     std::string notice;
     ASSERT_TRUE(LoadInput((dir / "in.txt").string(), {}, engine, &error, &notice)) << error;
     engine.Analyze(1);
-    cli::BuildResultView(engine, parsed->view);
+    BuildResultView(engine, parsed->view);
     const WriteResult written = WriteExportFile(dir / "engine.csv", engine.BuildExportText(parsed->bAllEntries));
     ASSERT_TRUE(written) << written.strError;
     EXPECT_EQ(ReadFileBytes(dir / "cli.csv"), ReadFileBytes(dir / "engine.csv")) << args;
