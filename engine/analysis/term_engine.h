@@ -89,7 +89,8 @@ class CTermEngine {
   // ---- Analysis: char_class.h (ClassifyChar), extraction.cpp (Analyze),
   //      suffix_trim.cpp (TrimSuffix), prefix_trim.cpp (TrimPrefix) ------
 
-  // The CharClass of one code unit (reads no engine state).
+  // The CharClass of one code unit (reads no engine state). Only tests call
+  // it: the analysis classifies through char_class.h directly.
   static int ClassifyChar(const char16_t& u) noexcept { return ClassOf(u); }
 
   // Builds the store from m_strSource. bKeyPhrase nonzero selects key-phrase
@@ -98,11 +99,13 @@ class CTermEngine {
 
   // Removes at most one function-word ending (longest match over the ending
   // table) from the entry's text. Returns 1 when the text was shortened.
+  // Only tests call it: Analyze trims through suffix_trim.h directly.
   int TrimSuffix(CTermEntry* pEntry);
 
   // Removes at most one leading function word (longest match over the
   // beginning table) and moves the entry's first occurrence forward by the
   // same number of code units. Returns 1 when the text was shortened.
+  // Only tests call it: Analyze trims through prefix_trim.h directly.
   int TrimPrefix(CTermEntry* pEntry);
 
   // ---- File loading: file_loading.cpp (the reading: text_decoding.h) -----
@@ -162,7 +165,7 @@ class CTermEngine {
 
   std::u16string m_strSource;             // the text as handed in
   std::u16string m_strWork;               // the same with CR and LF as spaces
-  std::vector<std::uint8_t> m_lstClass;   // always empty: Analyze classifies each code unit as it goes
+  std::vector<std::uint8_t> m_lstClass;   // always empty, nothing reads it: Analyze classifies as it goes
   TermStore m_lstTerms;                   // the term store
   TermView m_arrFiltered;                 // entries passing string, length, frequency
   TermView m_arrDisplayed;                // m_arrFiltered minus excluded entries

@@ -37,7 +37,8 @@ class CTermEntry {
   unsigned GetLength() const noexcept { return static_cast<unsigned>(m_strText.size()); }
 
   void ClearOccurrences() noexcept { m_arrOccur.clear(); }
-  // Leaves exactly one occurrence: a copy of the record passed.
+  // Leaves exactly one occurrence: a copy of the record passed. Only tests
+  // call it: the joins work on candidates (candidate.h), not on entries.
   void SetOccurrence(const TermOccurrence& occ) {
     ClearOccurrences();
     m_arrOccur.push_back(occ);

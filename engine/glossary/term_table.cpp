@@ -23,18 +23,6 @@ void AppendRowNumbers(std::string& out, const TermTable& table, const TermRow& r
   if (table.bKnown) number(row.bKnown ? 1 : 0);
 }
 
-TermTable DocumentTable(const CTermEngine& engine, const TermView& view) {
-  TermTable table;
-  table.lstRows.reserve(view.size());
-  for (const CTermEntry* pEntry : view) {
-    TermRow& row = table.lstRows.emplace_back();
-    row.pEntry = pEntry;
-    if (!pEntry->m_arrOccur.empty())
-      row.strContext = engine.GetContextLine(pEntry, 0, static_cast<int>(pEntry->GetLength()));
-  }
-  return table;
-}
-
 TermTable CorpusTable(const CCorpusStore& corpus, const TermView& view) {
   TermTable table;
   table.bDocs = true;

@@ -34,11 +34,6 @@ struct TermTable {
 // (1 or 0) where the table has them.
 void AppendRowNumbers(std::string& out, const TermTable& table, const TermRow& row, char cSeparator);
 
-// The rows of one document's terms: entries whose positions are in the
-// engine's text (its displayed view, or a view of a store folded from it,
-// blank_folding.h), with the context line of each one's first occurrence.
-TermTable DocumentTable(const CTermEngine& engine, const TermView& view);
-
 // The rows of a corpus's terms (entries of corpus.m_lstTerms), with their
 // number of documents and, when the corpus kept them, their context lines.
 TermTable CorpusTable(const CCorpusStore& corpus, const TermView& view);

@@ -78,6 +78,19 @@ std::unique_ptr<Element> ParseXml(const std::string& xml) {
 
 std::u16string Utf16(const std::string& text) { return *DecodeUtf8(text, nullptr); }
 
+// The rows of one document's terms, with the context line of each one's
+// first occurrence in the engine's text.
+TermTable DocumentTable(const CTermEngine& engine, const TermView& view) {
+  TermTable table;
+  for (const CTermEntry* pEntry : view) {
+    TermRow& row = table.lstRows.emplace_back();
+    row.pEntry = pEntry;
+    if (!pEntry->m_arrOccur.empty())
+      row.strContext = engine.GetContextLine(pEntry, 0, static_cast<int>(pEntry->GetLength()));
+  }
+  return table;
+}
+
 // One analysed document, folded, filtered and sorted as a list shows it.
 struct Document {
   CTermEngine engine;
