@@ -52,8 +52,11 @@ struct Request {
 struct FileTable {
   std::shared_ptr<Request> pRequest;
   bool bFolded = false;
+  bool bContext = false;  // the context lines of CSV and TBX kept
   CCorpusStore corpus;
   TermTable table;
+  // The same rows built again for a format that needs what this one lacks.
+  std::shared_ptr<FileTable> pFolded, pWithContext;
 };
 
 // The tool's rule: a glossary entry never begins or ends with a blank; one
@@ -62,16 +65,17 @@ bool FoldsFor(const Request& r, bool bGlossaryFormat) {
   return !r.bKeepBlanks && (r.bSeveral || r.bReference || bGlossaryFormat);
 }
 
-std::shared_ptr<FileTable> Build(const std::shared_ptr<Request>& pRequest, bool bFold) {
+std::shared_ptr<FileTable> Build(const std::shared_ptr<Request>& pRequest, bool bFold, bool bContext) {
   const Request& r = *pRequest;
   auto pTable = std::make_shared<FileTable>();
   pTable->pRequest = pRequest;
   pTable->bFolded = bFold;
+  pTable->bContext = bContext;
   CorpusOptions options;
   options.bKeyPhrase = r.bKeyPhrase;
   options.bFoldBlanks = bFold;
   options.nDetail = CorpusDetail::kPositions;  // the per-file positions
-  options.bKeepContext = true;                 // the CSV and TBX context column
+  options.bKeepContext = bContext;
   MessageLog log;
   CorpusProgress progress;
   progress.message = [&log](std::string_view strLine) { log.Add(strLine); };
@@ -209,24 +213,27 @@ std::shared_ptr<FileTable> AnalyzeFilesFromPython(py::handle paths, bool bRecurs
   if (!known.is_none()) ReadKnownFrom(known, r);
   if (r.bReference) ReadReferenceFrom(reference, bRecurse, r, FoldsFor(r, false));
   if (r.lstFiles.empty()) throw ModuleError(ErrorKind::kFile, "no input could be read");
-  return Build(pRequest, FoldsFor(r, false));
+  // Without the context lines, which only CSV and TBX print: cutting one
+  // for every term of every file adds half again to the analysis.
+  return Build(pRequest, FoldsFor(r, false), false);
 }
 
-// The rows' table in a glossary format needs the folded terms: a table of
-// one plain input is built again, folded, as the tool's glossary formats are.
-const FileTable& TableFor(const std::shared_ptr<FileTable>& pTable, bool bGlossaryFormat,
-                          std::shared_ptr<FileTable>& pHeld) {
-  if (FoldsFor(*pTable->pRequest, bGlossaryFormat) == pTable->bFolded) return *pTable;
-  pHeld = Build(pTable->pRequest, !pTable->bFolded);
-  return *pHeld;
+// The table a format prints. A glossary format folds the terms of one
+// plain input too, and CSV and TBX print context lines: a table without
+// them is built again from the files (kept for the next write).
+const FileTable& TableFor(std::shared_ptr<FileTable>& pTable, bool bGlossaryFormat, bool bContext) {
+  const bool bFold = FoldsFor(*pTable->pRequest, bGlossaryFormat);
+  if (bFold == pTable->bFolded && (pTable->bContext || !bContext)) return *pTable;
+  std::shared_ptr<FileTable>& pOther = bFold == pTable->bFolded ? pTable->pWithContext : pTable->pFolded;
+  if (!pOther || (bContext && !pOther->bContext)) pOther = Build(pTable->pRequest, bFold, bContext);
+  return *pOther;
 }
 
-void Write(const std::shared_ptr<FileTable>& pTable, const std::filesystem::path& path, const std::string& strFormat) {
+void Write(std::shared_ptr<FileTable> pTable, const std::filesystem::path& path, const std::string& strFormat) {
   const bool bGlossary = strFormat == "csv" || strFormat == "tbx" || strFormat == "glossary";
   if (!bGlossary && strFormat != "tsv")
     throw ModuleError(ErrorKind::kUsage, "unknown format '" + strFormat + "' (tsv, csv, tbx or glossary)");
-  std::shared_ptr<FileTable> pHeld;
-  const FileTable& t = TableFor(pTable, bGlossary, pHeld);
+  const FileTable& t = TableFor(pTable, bGlossary, strFormat == "csv" || strFormat == "tbx");
   WriteResult result;
   {
     py::gil_scoped_release release;
@@ -372,7 +379,9 @@ write(path, format) the tool's output.)")
       .def("write", &Write, py::arg("path"), py::arg("format") = "tsv",
            R"(Writes the table as `lexorin-cli analyze --format FORMAT` prints it:
 "tsv", "csv", "tbx" or "glossary". A file replaced whole, never half-written,
-and never one of the files read (FileError).)")
+and never one of the files read (FileError). The context lines of CSV and
+TBX, and the folded terms the glossary formats give one plain input, are
+not kept by analyze_files: the first such write analyses the files again.)")
       .def("__repr__", [](const FileTable& t) {
         return "Table(rows=" + std::to_string(t.table.lstRows.size()) +
                ", documents=" + std::to_string(t.corpus.m_nDocuments) + ")";
