@@ -221,19 +221,22 @@ std::shared_ptr<FileTable> AnalyzeFilesFromPython(py::handle paths, bool bRecurs
 // The table a format prints. A glossary format folds the terms of one
 // plain input too, and CSV and TBX print context lines: a table without
 // them is built again from the files (kept for the next write).
-const FileTable& TableFor(std::shared_ptr<FileTable>& pTable, bool bGlossaryFormat, bool bContext) {
+// Held by a shared_ptr of its own: another thread may replace the one kept
+// while this one writes.
+std::shared_ptr<FileTable> TableFor(const std::shared_ptr<FileTable>& pTable, bool bGlossaryFormat, bool bContext) {
   const bool bFold = FoldsFor(*pTable->pRequest, bGlossaryFormat);
-  if (bFold == pTable->bFolded && (pTable->bContext || !bContext)) return *pTable;
+  if (bFold == pTable->bFolded && (pTable->bContext || !bContext)) return pTable;
   std::shared_ptr<FileTable>& pOther = bFold == pTable->bFolded ? pTable->pWithContext : pTable->pFolded;
   if (!pOther || (bContext && !pOther->bContext)) pOther = Build(pTable->pRequest, bFold, bContext);
-  return *pOther;
+  return pOther;
 }
 
-void Write(std::shared_ptr<FileTable> pTable, const std::filesystem::path& path, const std::string& strFormat) {
+void Write(const std::shared_ptr<FileTable>& pTable, const std::filesystem::path& path, const std::string& strFormat) {
   const bool bGlossary = strFormat == "csv" || strFormat == "tbx" || strFormat == "glossary";
   if (!bGlossary && strFormat != "tsv")
     throw ModuleError(ErrorKind::kUsage, "unknown format '" + strFormat + "' (tsv, csv, tbx or glossary)");
-  const FileTable& t = TableFor(pTable, bGlossary, strFormat == "csv" || strFormat == "tbx");
+  const std::shared_ptr<FileTable> pWritten = TableFor(pTable, bGlossary, strFormat == "csv" || strFormat == "tbx");
+  const FileTable& t = *pWritten;
   WriteResult result;
   {
     py::gil_scoped_release release;
