@@ -79,9 +79,7 @@ void CMainDlg::OnExportCsv() {
   if (nFormat == ExportFormat::kTsv)
     WriteExportFile(choice.strPath, strText);
   else
-    WriteGlossaryFile(choice.strPath, BuildGlossaryExport(m_engine, ExportView{CurrentMatchMode(), m_nSortedColumn,
-                                                                               m_bSortedReverse, bAllEntries},
-                                                          nFormat));
+    WriteGlossaryFile(choice.strPath, BuildGlossaryExport(m_engine, m_view, bAllEntries, nFormat));
 }
 
 std::vector<platform::FileIdentity> CMainDlg::SourceIdentity() const {

@@ -298,8 +298,7 @@ void CommandsTest::exportFormatFollowsType() {
   const ExportFormat nFormat = ExportFormatAt(type);
   if (nFormat == ExportFormat::kCsvBom) {
     // The CSV's bytes after the mark.
-    const std::string csv = BuildGlossaryExport(dlg->m_engine, ExportView{dlg->CurrentMatchMode(), dlg->m_nSortedColumn, dlg->m_bSortedReverse, false},
-                                                ExportFormat::kCsv);
+    const std::string csv = BuildGlossaryExport(dlg->m_engine, dlg->m_view, false, ExportFormat::kCsv);
     QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF") + QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
     return;
   }
