@@ -17,7 +17,6 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTextEdit>
 
 #include <algorithm>
 #include <cstdio>

@@ -25,6 +25,9 @@ fi
 nice -n 10 cmake --build "$build" -j2 --target "${targets[@]/#/fuzz_}"
 export ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# At low priority beside other work a process can be kept off the processor
+# for half a minute (the reported "hangs" then run in milliseconds alone).
+export LEXORIN_FUZZ_HANG_SECONDS=${LEXORIN_FUZZ_HANG_SECONDS:-300}
 for t in "${targets[@]}"; do
   nice -n 10 scripts/fuzz.sh "$build" "$seconds" "$t"
   # The last status line: executions (#N), coverage (cov: edges, ft: features), corpus size.

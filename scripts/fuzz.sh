@@ -17,6 +17,9 @@ targets=("$@")
                                      count_file csv_reader tbx_reader known_terms)
 
 artifacts="$build/fuzz-artifacts"
+# A run at low priority on a busy machine can wait far longer than an input
+# takes; LEXORIN_FUZZ_HANG_SECONDS raises the limit for such runs.
+hang_seconds=${LEXORIN_FUZZ_HANG_SECONDS:-30}
 results="$build/fuzz-results.txt"
 mkdir -p "$artifacts"
 : >"$results"
@@ -30,8 +33,9 @@ for t in "${targets[@]}"; do
   work="$build/fuzz-corpus/$t"
   log="$build/fuzz-$t.log"
   mkdir -p "$work"
-  # -timeout: one input taking this long counts as a hang; -rss_limit_mb: as a leak or blow-up.
-  if ! "$bin" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2560 -max_len=16384 \
+  # -timeout: one input taking this long (wall clock) counts as a hang; -rss_limit_mb: as a
+  # leak or blow-up.
+  if ! "$bin" -max_total_time="$seconds" -timeout="$hang_seconds" -rss_limit_mb=2560 -max_len=16384 \
       -dict=tests/fuzz/japanese_utf16le.dict -artifact_prefix="$artifacts/$t-" \
       -print_final_stats=1 "$work" "tests/fuzz/corpus/$t" >"$log" 2>&1; then
     tail -n 60 "$log" >&2

@@ -8,7 +8,6 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QTextDocument>
-#include <QTextEdit>
 
 #include <algorithm>
 #include <optional>
@@ -20,11 +19,13 @@
 #include "failure_messages.h"
 #include "main_dlg.h"
 #include "qt_text.h"
+#include "text_pane.h"
 #include "wait_cursor.h"
 
 namespace lexorin::ui {
 
 QString CMainDlg::PaneText() const {
+  m_ctlText->FinishPaste();  // all of a paste still going in
   // The raw text keeps no-break spaces as they are; only paragraph
   // separators become LF.
   QString strText = m_ctlText->document()->toRawText();

@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextEdit>
 
 #include <iterator>
 
 #include "bound_value.h"
 #include "main_dlg.h"
 #include "qt_text.h"
+#include "text_pane.h"
 #include "analysis/term_sort.h"
 
 namespace lexorin::ui {

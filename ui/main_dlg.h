@@ -17,6 +17,7 @@
 #include "analysis/term_engine.h"
 #include "analysis/view_settings.h"
 #include "text/text_encodings.h"
+#include "text_pane.h"
 #include "user_prompts.h"
 
 class QAction;
@@ -25,7 +26,6 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableView;
-class QTextEdit;
 
 namespace lexorin::ui {
 
@@ -98,7 +98,7 @@ class CMainDlg : public QDialog {
   ResultListModel& Model() { return m_model; }
 
   // Controls, bound by identifier after the dialog is built.
-  QTextEdit* m_ctlText = nullptr;
+  TextPane* m_ctlText = nullptr;
   QTableView* m_ctlResultList = nullptr;
   QComboBox* m_ctlMatchMode = nullptr;
   QLineEdit* m_ctlFilterText = nullptr;

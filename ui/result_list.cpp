@@ -8,7 +8,6 @@
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextEdit>
 
 #include <algorithm>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "qt_text.h"
 #include "analysis/term_sort.h"
 #include "result_list_menus.h"
+#include "text_pane.h"
 
 namespace lexorin::ui {
 

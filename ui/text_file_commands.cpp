@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
-#include <QTextEdit>
 
 #include <string>
 #include <utility>
@@ -33,7 +32,7 @@ void CMainDlg::InstallOpenCommand() {
   m_pOpenAction->setShortcutContext(Qt::WindowShortcut);
   connect(m_pOpenAction, &QAction::triggered, this, &CMainDlg::OnOpenFile);
   addAction(m_pOpenAction);
-  if (auto* pPane = qobject_cast<TextPane*>(m_ctlText)) pPane->SetOpenAction(m_pOpenAction);
+  m_ctlText->SetOpenAction(m_pOpenAction);
 }
 
 void CMainDlg::OnOpenFile() {

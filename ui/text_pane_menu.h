@@ -7,7 +7,7 @@
 
 class QAction;
 class QMenu;
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace lexorin::ui {
 
@@ -15,6 +15,6 @@ namespace lexorin::ui {
 // caller owns it. pOpen, when given, heads it. Copy stays, without the
 // Ctrl+C that the standard menu shows beside it: in this window Ctrl+C
 // copies the list's rows.
-QMenu* CreateTextPaneMenu(QTextEdit* pPane, QAction* pOpen, const QPoint& pos);
+QMenu* CreateTextPaneMenu(QPlainTextEdit* pPane, QAction* pOpen, const QPoint& pos);
 
 }  // namespace lexorin::ui
