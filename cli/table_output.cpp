@@ -23,20 +23,6 @@ void AppendPositions(std::string& out, const COccurrenceList& occurrences) {
 
 }  // namespace
 
-std::string FormatTableTsv(const TermTable& table) {
-  std::string out;
-  std::u16string strBuffer;
-  for (const TermRow& row : table.lstRows) {
-    const CTermEntry& entry = *row.pEntry;
-    AppendUtf8(out, EscapeTsvTerm(entry.GetText(), strBuffer));
-    out += '\t';
-    out += KindNameUtf8(entry.GetKind());
-    AppendRowNumbers(out, table, row, '\t');
-    out += '\n';
-  }
-  return out;
-}
-
 std::string FormatTableJsonl(const TermTable& table, const CCorpusStore& corpus,
                              const std::vector<std::string>& lstFiles) {
   std::string out;

@@ -1,4 +1,4 @@
-// TSV and JSON lines of the term lists that go beyond one plain analysis:
+// JSON lines of (the TSV: glossary/tsv_writer.h) the term lists that go beyond one plain analysis:
 // several documents, keyness, known terms (term_table.h).
 #pragma once
 
@@ -9,11 +9,6 @@
 #include "glossary/term_table.h"
 
 namespace lexorin::cli {
-
-// One line per row, TAB-separated: term, kind name, length, freq, then
-// docs, then ref_freq, ll, log_ratio, then known (1 or 0), each where the
-// table has it. A TAB or backslash in a term is written as \t or \\.
-std::string FormatTableTsv(const TermTable& table);
 
 // One JSON object per row: "term", "kind" (a number), "length", "freq",
 // then "docs", "ref_freq", "ll", "log_ratio", "known" where the table has

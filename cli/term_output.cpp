@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "glossary/tsv_writer.h"
 #include "platform/prefetch.h"
 #include "text/utf8_text.h"
 
@@ -45,37 +46,16 @@ void AppendJsonString(std::string& out, std::u16string_view text) {
   out.push_back('"');
 }
 
-// The kind names in UTF-8, converted once; kinds without a name stay empty.
-static const auto kKindNames = [] {
-  std::array<std::string, TK_COMPOUND + 1> names;
-  for (int nKind = 0; nKind <= TK_COMPOUND; ++nKind) names[nKind] = ToUtf8(KindName(nKind));
-  return names;
-}();
-
-std::string_view KindNameUtf8(int nKind) noexcept {
-  return nKind >= 0 && nKind <= TK_COMPOUND ? std::string_view(kKindNames[nKind]) : std::string_view();
-}
-
-std::u16string_view EscapeTsvTerm(std::u16string_view text, std::u16string& strBuffer) {
-  if (text.find_first_of(u"\t\\") == std::u16string_view::npos) return text;
-  strBuffer.clear();
-  for (char16_t u : text) {
-    if (u == u'\t') strBuffer += u"\\t";
-    else if (u == u'\\') strBuffer += u"\\\\";
-    else strBuffer.push_back(u);
-  }
-  return strBuffer;
-}
-
 namespace {
 
 // The TSV lines of entries[nBegin, nEnd), appended to out.
 void AppendTsvLines(std::string& out, const std::vector<const CTermEntry*>& entries, std::size_t nBegin,
                     std::size_t nEnd) {
-  static const std::size_t kLongestKindName =
-      std::max_element(kKindNames.begin(), kKindNames.end(), [](const auto& a, const auto& b) {
-        return a.size() < b.size();
-      })->size();
+  static const std::size_t kLongestKindName = [] {
+    std::size_t nLongest = 0;
+    for (int nKind = 0; nKind <= TK_COMPOUND; ++nKind) nLongest = std::max(nLongest, KindNameUtf8(nKind).size());
+    return nLongest;
+  }();
   // Lines are written through a pointer into room kept ahead: no check or
   // size update per field. Room for typical lines is reserved at once; it
   // is only touched as lines fill it.
@@ -97,7 +77,8 @@ void AppendTsvLines(std::string& out, const std::vector<const CTermEntry*>& entr
     char* p = WriteUtf8(out.data() + nUsed, text);
     *p++ = '\t';
     const int nKind = e->GetKind();
-    if (nKind >= 0 && nKind <= TK_COMPOUND) p = std::copy(kKindNames[nKind].begin(), kKindNames[nKind].end(), p);
+    const std::string_view strKind = KindNameUtf8(nKind);
+    p = std::copy(strKind.begin(), strKind.end(), p);
     *p++ = '\t';
     p = std::to_chars(p, p + kNumberRoom, e->GetLength()).ptr;
     *p++ = '\t';

@@ -52,7 +52,7 @@ bool TextPane::event(QEvent* pEvent) {
 }
 
 void TextPane::contextMenuEvent(QContextMenuEvent* pEvent) {
-  const std::unique_ptr<QMenu> pMenu(CreateTextPaneMenu(this, m_pOpenAction, pEvent->pos()));
+  const std::unique_ptr<QMenu> pMenu(CreateTextPaneMenu(this, m_pOpenAction, pEvent->pos(), m_pCorpusAction));
   pMenu->exec(pEvent->globalPos());
 }
 

@@ -17,6 +17,7 @@ class TextPane : public QTextEdit {
 
   // The Open command that heads the context menu (none until set).
   void SetOpenAction(QAction* pOpen) { m_pOpenAction = pOpen; }
+  void SetCorpusAction(QAction* pCorpus) { m_pCorpusAction = pCorpus; }
 
  protected:
   bool event(QEvent* pEvent) override;
@@ -25,6 +26,7 @@ class TextPane : public QTextEdit {
 
  private:
   QAction* m_pOpenAction = nullptr;
+  QAction* m_pCorpusAction = nullptr;
 };
 
 }  // namespace lexorin::ui

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <stdexcept>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -94,6 +95,55 @@ TEST_F(CorpusAnalysisTest, ReportsEachFileAndEachUnreadableOne) {
     EXPECT_EQ(quiet.m_lstTerms[i].GetFreq(), corpus.m_lstTerms[i].GetFreq());
   }
   EXPECT_EQ(quiet.m_nSize, corpus.m_nSize);
+}
+
+TEST_F(CorpusAnalysisTest, EachFileIsReportedWithItsEncodingTermsOrReason) {
+  // A Shift_JIS file named as such, a UTF-8 one, a count file, a missing one.
+  const std::string strSjis = (dir / "sjis.txt").string();
+  std::ofstream(strSjis, std::ios::binary) << "\x8c\x60\x91\xd4\x91\x66\x89\xf0\x90\xcd";  // 形態素解析
+  const std::string strUtf8 = Write("utf8.txt", kTexts[1]);
+  const std::string strCounts = Write("c.txt", u"# lexorin-counts 1 mode=keyphrase blanks=folded n=0 files=0\n");
+  const std::string strMissing = (dir / "missing.txt").string();
+  const std::vector<std::string> files{strSjis, strUtf8, strCounts, strMissing};
+  std::vector<TextReadOptions> lstRead(files.size(), read);
+  lstRead[0].nEncoding = TextEncoding::kShiftJis;
+
+  std::mutex mtx;
+  std::vector<CorpusFileReport> reports(files.size());
+  std::vector<int> seen(files.size());
+  CorpusProgress progress;
+  progress.fileRead = [&](const CorpusFileReport& report) {
+    std::lock_guard lock(mtx);
+    reports.at(report.nFile) = report;
+    ++seen.at(report.nFile);
+  };
+  CCorpusStore corpus;
+  const CorpusRun run = AnalyzeFiles(files, lstRead, CorpusOptions{}, corpus, progress);
+  EXPECT_EQ(run.nSkipped, 2u);
+  EXPECT_EQ(seen, (std::vector<int>{1, 1, 1, 1}));
+
+  EXPECT_TRUE(reports[0].bRead);
+  EXPECT_EQ(reports[0].read.nEncoding, TextEncoding::kShiftJis);
+  EXPECT_EQ(reports[0].nUnits, 5u);
+  EXPECT_GE(reports[0].nTerms, 1u);
+  EXPECT_TRUE(reports[1].bRead);
+  EXPECT_EQ(reports[1].read.nEncoding, TextEncoding::kUtf8);
+  EXPECT_EQ(reports[1].nUnits, kTexts[1].size());
+  // Its distinct terms: the corpus of that file alone has as many.
+  CCorpusStore alone;
+  AnalyzeFiles({strUtf8}, read, CorpusOptions{}, alone, CorpusProgress{});
+  EXPECT_EQ(reports[1].nTerms, alone.m_lstTerms.size());
+
+  EXPECT_FALSE(reports[2].bRead);
+  EXPECT_TRUE(reports[2].bCountFile);
+  EXPECT_FALSE(reports[2].strError.empty());
+  EXPECT_FALSE(reports[3].bRead);
+  EXPECT_FALSE(reports[3].bCountFile);
+  EXPECT_EQ(reports[3].read.nStatus, TextReadReport::kCannotOpen);
+  EXPECT_TRUE(reports[3].strError.starts_with(strMissing + ": ")) << reports[3].strError;
+
+  EXPECT_THROW(AnalyzeFiles(files, std::vector<TextReadOptions>(1), CorpusOptions{}, alone, progress),
+               std::invalid_argument);
 }
 
 TEST_F(CorpusAnalysisTest, AStoppedRunStartsNoFurtherFileAndLeavesNoPart) {
