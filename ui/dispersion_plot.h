@@ -5,6 +5,7 @@
 // sharp at any scale; saved as PNG (at twice the size) or SVG.
 #pragma once
 
+#include <QLineF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -37,9 +38,12 @@ class DispersionPlot : public QWidget {
     std::size_t nPosition = 0;
   };
   std::optional<Occurrence> HitTest(QPointF pt) const;
-  // Where the tick of positions[nDocument][nIndex] is drawn (widget
-  // coordinates, a line from top to bottom of the strip).
-  QLineF TickLine(std::size_t nDocument, std::size_t nIndex) const;
+  // The ticks of file nDocument as drawn at the widget's size, one per
+  // position in the order given (lines from the top to the bottom of its
+  // strip, widget coordinates).
+  std::vector<QLineF> TickLines(std::size_t nDocument) const;
+  // The strip of file nDocument at the widget's size.
+  QRectF StripRect(std::size_t nDocument) const;
 
   // Saves the plot; false with the reason in *pstrError on failure, the
   // file then left as it was.
@@ -57,8 +61,14 @@ class DispersionPlot : public QWidget {
   void mousePressEvent(QMouseEvent* pEvent) override;
 
  private:
+  // The plot's geometry at a width: rows, columns, the scale of the strips.
+  struct Layout;
+  Layout LayoutFor(double dWidth) const;
+  QRectF StripRect(const Layout& layout, std::size_t nDocument) const;
+  std::vector<QLineF> TickLines(const Layout& layout, std::size_t nDocument) const;
   void Paint(QPainter& painter, const QSizeF& size) const;
-  QRectF StripRect(std::size_t nDocument, double dWidth) const;
+  // The size a saved picture takes: the widget's, or its size hint if unshown.
+  QSize SaveSize() const;
 
   QStringList m_lstNames;
   std::vector<std::int64_t> m_lstLengths;

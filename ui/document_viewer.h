@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <vector>
 
 namespace lexorin::ui {
 
@@ -15,9 +16,10 @@ class DocumentViewer : public QPlainTextEdit {
  public:
   explicit DocumentViewer(QWidget* pParent = nullptr);
 
-  // Shows text (a file's whole text) named strName, and selects the
-  // nLength code units from nPosition, scrolled into the middle of the view.
-  // Reuses the text when the same name and text are shown again.
+  // Shows text (a file's whole text, as read) named strName, and selects
+  // the nLength code units from nPosition (positions in that text, as the
+  // engine counts them: CR LF is two), scrolled into the middle of the view.
+  // Reuses the document when the same name and text are shown again.
   void ShowText(const QString& strName, const QString& text, std::size_t nPosition, std::size_t nLength);
   // Selects another occurrence in the text shown.
   void ShowOccurrence(std::size_t nPosition, std::size_t nLength);
@@ -25,7 +27,12 @@ class DocumentViewer : public QPlainTextEdit {
   const QString& Name() const { return m_strName; }
 
  private:
+  // Where a position of the text given stands in the document shown.
+  int DocumentPosition(std::size_t nPosition) const;
+
   QString m_strName;
+  QString m_strText;
+  std::vector<std::size_t> m_lstDroppedCr;  // ascending
 };
 
 }  // namespace lexorin::ui
