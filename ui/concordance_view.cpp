@@ -80,8 +80,7 @@ class ConcordanceModel : public QAbstractTableModel {
         }
         return {};
       case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::AlignVCenter |
-                                   (index.column() == kColLeft ? Qt::AlignRight : Qt::AlignLeft));
+        return static_cast<int>(Qt::AlignVCenter | (index.column() == kColLeft ? Qt::AlignRight : Qt::AlignLeft));
       case Qt::ForegroundRole:
         if (index.column() == kColTerm) return QColor(255, 0, 0);  // the main window's red
         return {};

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <utility>
 
+#include "dialog_fonts.h"
 #include "failure_messages.h"
 #include "io/export_file.h"
 #include "qt_text.h"
@@ -37,6 +38,7 @@ struct DispersionPlot::Layout {
 };
 
 DispersionPlot::DispersionPlot(QWidget* pParent) : QWidget(pParent) {
+  setFont(DialogFont());  // Japanese glyph forms for the names
   setBackgroundRole(QPalette::Base);
   setAutoFillBackground(true);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
