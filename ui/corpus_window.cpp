@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QItemSelectionModel>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
@@ -30,7 +32,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "concordance_view.h"
 #include "corpus_filter_bar.h"
+#include "dispersion_plot.h"
+#include "document_viewer.h"
 #include "edge_blank_delegate.h"
 #include "failure_messages.h"
 #include "file_drop_filter.h"
@@ -228,12 +233,27 @@ void CorpusWindow::BuildControls() {
 
   m_ctlDetail = new QTabWidget(pRight);
   m_ctlDetail->setObjectName(QStringLiteral("detail"));
-  auto* pConcordance = new QLabel(QStringLiteral("用語を選ぶと、ここに用例が出ます。"), m_ctlDetail);
-  pConcordance->setAlignment(Qt::AlignCenter);
-  m_ctlDetail->addTab(pConcordance, QStringLiteral("用例"));
-  auto* pPlot = new QLabel(QStringLiteral("用語を選ぶと、ここにファイルごとの分布が出ます。"), m_ctlDetail);
-  pPlot->setAlignment(Qt::AlignCenter);
-  m_ctlDetail->addTab(pPlot, QStringLiteral("分布図"));
+  m_ctlConcordance = new ConcordanceView(m_ctlDetail);
+  m_ctlDetail->addTab(m_ctlConcordance, QStringLiteral("用例"));
+  auto* pPlotPage = new QWidget(m_ctlDetail);
+  auto* pPlotLayout = new QVBoxLayout(pPlotPage);
+  auto* pPlotScroll = new QScrollArea(pPlotPage);
+  m_ctlPlot = new DispersionPlot(pPlotScroll);
+  pPlotScroll->setWidget(m_ctlPlot);
+  pPlotScroll->setWidgetResizable(true);
+  auto* pSavePlot = new QPushButton(QStringLiteral("分布図を保存(&P)..."), pPlotPage);
+  pPlotLayout->addWidget(pPlotScroll, 1);
+  pPlotLayout->addWidget(pSavePlot, 0, Qt::AlignRight);
+  m_ctlDetail->addTab(pPlotPage, QStringLiteral("分布図"));
+  m_ctlViewer = new DocumentViewer(m_ctlDetail);
+  m_ctlDetail->addTab(m_ctlViewer, QStringLiteral("本文"));
+  connect(pSavePlot, &QPushButton::clicked, this, &CorpusWindow::OnSavePlot);
+  connect(m_ctlPlot, &DispersionPlot::tickClicked, this, [this](std::size_t nDocument, std::size_t nPosition) {
+    m_ctlConcordance->SelectOccurrence(nDocument, nPosition);
+  });
+  connect(m_ctlConcordance, &ConcordanceView::openAt, this, &CorpusWindow::OpenAt);
+  connect(m_ctlTerms->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { ShowOccurrences(current.isValid() ? current.row() : -1); });
   pRight->setStretchFactor(0, 3);
   pRight->setStretchFactor(1, 2);
   m_ctlSplitter->setStretchFactor(0, 2);
@@ -428,11 +448,53 @@ void CorpusWindow::OnDone(std::shared_ptr<CorpusOutcome> pOutcome) {
     lstMessages << QStringLiteral("%1 ファイルを読めませんでした (一覧に理由があります)。").arg(pOutcome->run.nSkipped);
   m_pCorpus = pOutcome->pCorpus;
   m_pReference = pOutcome->pReference;
+  m_sources.lstFiles = pOutcome->lstFiles;
+  m_sources.lstReadIn.assign(m_sources.lstFiles.size(), TextEncoding::kAuto);
+  m_sources.lstUnits.assign(m_sources.lstFiles.size(), 0);
+  for (const CorpusFileReport& report : pOutcome->lstReports) {
+    if (report.nFile >= m_sources.lstFiles.size()) continue;
+    m_sources.lstReadIn[report.nFile] = report.read.nEncoding;
+    m_sources.lstUnits[report.nFile] = report.nUnits;
+  }
   ShowReferenceText();
   RebuildList();
   m_strMessage = lstMessages.join(u'\n');
   m_ctlStatus->setText(StatusText());
   emit analyzed();
+}
+
+void CorpusWindow::ShowOccurrences(int nRow) {
+  const TermRow* pRow = m_pCorpus ? m_terms.RowAt(nRow) : nullptr;
+  m_occurrences = pRow ? FindOccurrences(*m_pCorpus, *pRow->pEntry, m_sources) : TermOccurrences();
+  m_nShownTermLength = pRow ? pRow->pEntry->GetLength() : 0;
+  m_ctlConcordance->ShowLines(m_occurrences.lstLines, m_occurrences.lstNames);
+  m_ctlPlot->ShowTerm(m_occurrences.lstNames, m_occurrences.lstLengths, m_occurrences.lstPositions);
+  if (!m_occurrences.strProblem.isEmpty()) ShowMessage(m_occurrences.strProblem);
+}
+
+void CorpusWindow::OpenAt(std::size_t nDocument, std::size_t nPosition) {
+  if (nDocument >= m_occurrences.lstTexts.size()) return;
+  m_ctlViewer->ShowText(QFile::decodeName(QByteArray::fromStdString(m_sources.lstFiles[m_occurrences.lstDocs[nDocument]])),
+                        ToQString(m_occurrences.lstTexts[nDocument]), nPosition, m_nShownTermLength);
+  m_ctlDetail->setCurrentWidget(m_ctlViewer);
+}
+
+bool CorpusWindow::SavePlot(const QString& strPath, bool bSvg) {
+  QString strError;
+  if (bSvg ? m_ctlPlot->SaveSvg(strPath, &strError) : m_ctlPlot->SavePng(strPath, &strError)) return true;
+  Prompts().ShowMessage(this, strError, windowTitle(), MessageIcon::Warning);
+  return false;
+}
+
+void CorpusWindow::OnSavePlot() {
+  SaveRequest request;
+  request.strDefaultSuffix = QStringLiteral("png");
+  request.strInitialName = QStringLiteral("*.png");
+  request.strSuggestedPath = QDir(StartFolder()).filePath(QStringLiteral("dispersion.png"));
+  request.lstNameFilters = {QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)")};
+  request.lstSuffixes = {QStringLiteral("png"), QStringLiteral("svg")};
+  const SaveChoice choice = Prompts().AskSavePath(this, request);
+  if (!choice.strPath.isEmpty()) SavePlot(choice.strPath, choice.nFilter == 1);
 }
 
 void CorpusWindow::SortBy(TableColumn nColumn, bool bDescending) {
@@ -495,6 +557,7 @@ void CorpusWindow::RebuildList() {
     if (settings.nSortColumn == kSortNone) SortTableRows(table, m_nSortColumn, m_bSortDescending);
   }
   m_terms.SetTable(m_pCorpus, std::move(table));
+  ShowOccurrences(-1);  // a new list has nothing selected
   // A new table resets the header: each column gets its width back.
   const QList<int> lstWidths = m_state.lstTermWidths;
   for (int nSection = 0; nSection < m_terms.columnCount(); ++nSection) {

@@ -15,6 +15,7 @@
 #include "analysis/result_view.h"
 #include "corpus_export.h"
 #include "corpus_files_model.h"
+#include "corpus_occurrences.h"
 #include "corpus_run.h"
 #include "corpus_settings.h"
 #include "corpus_terms_model.h"
@@ -35,7 +36,10 @@ class QTimer;
 
 namespace lexorin::ui {
 
+class ConcordanceView;
 class CorpusFilterBar;
+class DispersionPlot;
+class DocumentViewer;
 
 // What the command line asks of the window.
 struct CorpusStart {
@@ -97,7 +101,18 @@ class CorpusWindow : public QWidget {
   CorpusFilterBar* m_ctlFilter = nullptr;
   QPushButton* m_ctlCancel = nullptr;
   QProgressBar* m_ctlProgress = nullptr;
-  QTabWidget* m_ctlDetail = nullptr;  // the concordance and the dispersion plot
+  QTabWidget* m_ctlDetail = nullptr;  // the concordance, the dispersion plot, a file's text
+  ConcordanceView* m_ctlConcordance = nullptr;
+  DispersionPlot* m_ctlPlot = nullptr;
+  DocumentViewer* m_ctlViewer = nullptr;
+
+  // The occurrences of the term the list has selected (its concordance
+  // lines and plot).
+  const TermOccurrences& Occurrences() const { return m_occurrences; }
+  // Shows the occurrences of the term in a row of the list.
+  void ShowOccurrences(int nRow);
+  // Saves the plot; false with a message when it failed.
+  bool SavePlot(const QString& strPath, bool bSvg);
 
  signals:
   // An analysis has ended and the list shows its result (or its failure).
@@ -120,6 +135,8 @@ class CorpusWindow : public QWidget {
   void OnHeaderClicked(int nSection);
   void OnDone(std::shared_ptr<CorpusOutcome> pOutcome);
   void OnTick();
+  void OnSavePlot();
+  void OpenAt(std::size_t nDocument, std::size_t nPosition);
   void CopyRows(bool bAll);
   void AddSelectedToKnown();
   // Builds the list from the corpus with the current settings.
@@ -140,6 +157,9 @@ class CorpusWindow : public QWidget {
 
   std::shared_ptr<CCorpusStore> m_pCorpus;     // the last analysis' corpus
   std::shared_ptr<TermCounts> m_pReference;    // its reference, when one was read
+  CorpusSources m_sources;                     // the files it was made of
+  TermOccurrences m_occurrences;               // of the selected term
+  std::size_t m_nShownTermLength = 0;
   QStringList m_lstReference;
   QString m_strKnownFile;
   std::optional<CKnownTerms> m_known;          // read from m_strKnownFile, plus terms added here
