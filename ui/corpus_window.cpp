@@ -22,7 +22,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -223,8 +223,8 @@ void CorpusWindow::BuildControls() {
     if (nSection < m_terms.columnCount()) m_state.lstTermWidths[static_cast<qsizetype>(m_terms.ColumnAt(nSection))] = nSize;
   });
   connect(m_ctlTerms, &QTableView::customContextMenuRequested, this, &CorpusWindow::OnTermMenu);
-  auto* pCopy = new QShortcut(QKeySequence::Copy, m_ctlTerms, nullptr, nullptr, Qt::WidgetShortcut);
-  connect(pCopy, &QShortcut::activated, this, [this] { CopyRows(false); });
+  // Ctrl+C copies whole rows, not the view's own one cell.
+  m_ctlTerms->installEventFilter(this);
   pListLayout->addWidget(m_ctlTerms, 1);
   m_ctlStatus = new QLabel(pListPart);
   m_ctlStatus->setObjectName(QStringLiteral("status"));
@@ -286,6 +286,7 @@ void CorpusWindow::Begin(const CorpusStart& start) {
   const QString strKnown = !start.strKnownFile.isEmpty() ? start.strKnownFile : m_state.strKnownFile;
   if (!strKnown.isEmpty()) SetKnownFile(strKnown);
   if (!start.lstPaths.isEmpty()) AddPaths(start.lstPaths);
+  else if (!m_lstReference.isEmpty()) Analyze();  // the reference is read, ready for the files
 }
 
 void CorpusWindow::AddPaths(const QStringList& lstPaths) {
@@ -771,6 +772,15 @@ CorpusWindowState CorpusWindow::CurrentState() const {
   state.splitter = m_ctlSplitter->saveState();
   state.fileColumns = m_ctlFiles->horizontalHeader()->saveState();
   return state;
+}
+
+bool CorpusWindow::eventFilter(QObject* pWatched, QEvent* pEvent) {
+  if (pWatched == m_ctlTerms && pEvent->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(pEvent)->matches(QKeySequence::Copy)) {
+    CopyRows(false);
+    return true;
+  }
+  return QWidget::eventFilter(pWatched, pEvent);
 }
 
 void CorpusWindow::closeEvent(QCloseEvent* pEvent) {

@@ -120,6 +120,7 @@ class CorpusWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* pEvent) override;
+  bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
  private:
   void BuildControls();
