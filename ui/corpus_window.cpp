@@ -89,8 +89,9 @@ CorpusWindow::CorpusWindow(bool bRestore, QWidget* pParent)
   m_ctlFilter->Show(m_view);
   RebuildList();
   if (!m_state.geometry.isEmpty()) restoreGeometry(m_state.geometry);
-  else resize(1100, 720);
+  else resize(1200, 760);
   if (!m_state.splitter.isEmpty()) m_ctlSplitter->restoreState(m_state.splitter);
+  else m_ctlSplitter->setSizes({width() * 37 / 100, width() * 63 / 100});
   if (!m_state.fileColumns.isEmpty()) m_ctlFiles->horizontalHeader()->restoreState(m_state.fileColumns);
 }
 
@@ -438,6 +439,11 @@ void CorpusWindow::OnDone(std::shared_ptr<CorpusOutcome> pOutcome) {
   m_pTick->stop();
   OnTick();
   m_files.ApplyReports(pOutcome->lstFiles, pOutcome->lstReports);
+  // The file list's columns fit their texts once, unless widths were kept.
+  if (m_state.fileColumns.isEmpty() && !pOutcome->lstReports.empty()) {
+    m_ctlFiles->resizeColumnsToContents();
+    m_state.fileColumns = m_ctlFiles->horizontalHeader()->saveState();
+  }
   QStringList lstMessages;
   if (!pOutcome->strFailure.empty())
     lstMessages << QStringLiteral("解析を続けられません: ") + QString::fromStdString(pOutcome->strFailure);
