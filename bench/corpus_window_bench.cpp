@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   QElapsedTimer timer;
   timer.start();
   window.AddPaths({QString::fromLocal8Bit(argv[1])});
-  if (!spy.wait(600000)) {
+  if (spy.isEmpty() && !spy.wait(600000)) {
     std::fprintf(stderr, "corpus_window_bench: no result\n");
     return 1;
   }

@@ -396,6 +396,7 @@ void CorpusWindow::Analyze() {
     m_pReference.reset();
     OnTick();
     RebuildList();
+    emit analyzed();
     return;
   }
   m_pElapsed->start();
