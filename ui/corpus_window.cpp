@@ -39,6 +39,7 @@
 #include "edge_blank_delegate.h"
 #include "failure_messages.h"
 #include "file_drop_filter.h"
+#include "glossary/context_lines.h"
 #include "glossary/count_file.h"
 #include "glossary/glossary_table.h"
 #include "glossary/input_files.h"
@@ -380,12 +381,13 @@ void CorpusWindow::Analyze() {
   job.lstRead = m_files.ReadOptions();
   const bool bKeyPhrase = m_ctlMode->currentData().toInt() != 0;
   // The window's files are a corpus: terms folded as for a glossary, each
-  // term's documents and positions kept (the concordance and the plot),
-  // with the context line the CSV and TBX carry.
+  // term's documents and positions kept (the concordance and the plot; the
+  // context lines of a CSV or TBX export are cut from them when it is
+  // written, which takes far less memory than keeping them all).
   job.options.bKeyPhrase = bKeyPhrase ? 1 : 0;
   job.options.bFoldBlanks = true;
   job.options.nDetail = CorpusDetail::kPositions;
-  job.options.bKeepContext = true;
+  job.options.bKeepContext = false;
   for (const QString& strPath : m_lstReference) job.reference.lstPaths.push_back(ToFsPath(strPath).string());
   job.reference.bRecurse = m_ctlRecurse->isChecked();
   job.reference.bKeyPhrase = bKeyPhrase;
@@ -704,8 +706,26 @@ bool CorpusWindow::ExportTo(const QString& strPath, CorpusExportFormat nFormat) 
   std::vector<platform::FileIdentity> lstSources;
   for (const CorpusFile& file : m_files.Files())
     if (auto identity = platform::FileIdentity::Of(ToFsPath(file.strPath))) lstSources.push_back(*identity);
-  const WriteResult result =
-      WriteBytesFile(ToFsPath(strPath), CorpusExportBytes(m_terms.Table(), *m_pCorpus, nFormat), lstSources);
+  std::string bytes;
+  if (nFormat == CorpusExportFormat::kCsv || nFormat == CorpusExportFormat::kCsvBom ||
+      nFormat == CorpusExportFormat::kTbx) {
+    // These carry each term's first context line, cut from the files again.
+    TermTable table = m_terms.Table();
+    std::vector<TextReadOptions> lstRead(m_sources.lstReadIn.size());
+    for (std::size_t i = 0; i < lstRead.size(); ++i) lstRead[i].nEncoding = m_sources.lstReadIn[i];
+    std::string strError;
+    if (!AddContextLines(table, *m_pCorpus, m_sources.lstFiles, lstRead, &strError)) {
+      Prompts().ShowMessage(this,
+                            QStringLiteral("文脈を取り出すファイルを読めません。もう一度解析してください。\n\n") +
+                                QString::fromStdString(strError),
+                            windowTitle(), MessageIcon::Warning);
+      return false;
+    }
+    bytes = CorpusExportBytes(table, *m_pCorpus, nFormat);
+  } else {
+    bytes = CorpusExportBytes(m_terms.Table(), *m_pCorpus, nFormat);
+  }
+  const WriteResult result = WriteBytesFile(ToFsPath(strPath), bytes, lstSources);
   if (!result) {
     Prompts().ShowMessage(this, WriteFailureMessage(strPath, result), windowTitle(), MessageIcon::Warning);
     return false;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "glossary/context_lines.h"
+#include "glossary/glossary_table.h"
 #include "glossary/reference_corpus.h"
 #include "platform/threads.h"
 #include "text/utf8_text.h"
@@ -221,6 +223,58 @@ TEST_F(CorpusAnalysisTest, AReferenceTellsItsFilesFirstAndCanBeStopped) {
   EXPECT_FALSE(ReadReference(options, progress, &untouched, &nSkipped, &problem));
   EXPECT_EQ(problem.nKind, ReferenceProblem::Kind::kCancelled);
   EXPECT_EQ(untouched.nSize, 0);
+}
+
+}  // namespace
+}  // namespace lexorin
+
+namespace lexorin {
+namespace {
+
+TEST(ContextLines, CutAfterwardsEqualTheLinesKeptWhileAnalysing) {
+  namespace fs = std::filesystem;
+  std::string tmpl = (fs::temp_directory_path() / "lexorin-context-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+  const fs::path dir = tmpl;
+  // Terms near a text's start (padded lines), after blanks (folded), in
+  // several files.
+  const std::u16string texts[] = {
+      u"形態素解析の精度を評価する。\n係り受け解析と 形態素解析 を比べる。",
+      u" 専門用語抽出は形態素解析を使わない。専門用語抽出の結果を見る。",
+      u"係り受け解析は遅い。",
+  };
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    files.push_back((dir / ("d" + std::to_string(i) + ".txt")).string());
+    std::ofstream(files.back(), std::ios::binary) << ToUtf8(texts[i]);
+  }
+  TextReadOptions read;
+  read.nEncoding = TextEncoding::kUtf8;
+  CorpusOptions kept;
+  kept.bKeepContext = true;
+  CorpusOptions positions;
+  positions.nDetail = CorpusDetail::kPositions;
+  CCorpusStore withLines, withPositions;
+  AnalyzeFiles(files, read, kept, withLines, CorpusProgress{});
+  AnalyzeFiles(files, read, positions, withPositions, CorpusProgress{});
+  ASSERT_EQ(withLines.m_lstTerms.size(), withPositions.m_lstTerms.size());
+  TermView all;
+  for (const CTermEntry& entry : withPositions.m_lstTerms) all.push_back(&entry);
+  TermTable table = CorpusTable(withPositions, all);
+  std::string strError;
+  ASSERT_TRUE(AddContextLines(table, withPositions, files, std::vector<TextReadOptions>(files.size(), read), &strError))
+      << strError;
+  for (std::size_t i = 0; i < table.lstRows.size(); ++i) {
+    EXPECT_FALSE(table.lstRows[i].strContext.empty());
+    EXPECT_EQ(table.lstRows[i].strContext, withLines.m_lstContext[i]) << ToUtf8(withLines.m_lstTerms[i].GetText());
+  }
+  // A file gone: false, naming it, the rows as they were.
+  fs::remove(files[0]);
+  TermTable again = CorpusTable(withPositions, all);
+  EXPECT_FALSE(AddContextLines(again, withPositions, files, std::vector<TextReadOptions>(files.size(), read), &strError));
+  EXPECT_NE(strError.find(files[0]), std::string::npos) << strError;
+  for (const TermRow& row : again.lstRows) EXPECT_TRUE(row.strContext.empty());
+  fs::remove_all(dir);
 }
 
 }  // namespace
