@@ -36,6 +36,7 @@
 #include "corpus_filter_bar.h"
 #include "dispersion_plot.h"
 #include "document_viewer.h"
+#include "drop_highlight.h"
 #include "edge_blank_delegate.h"
 #include "failure_messages.h"
 #include "file_drop_filter.h"
@@ -277,8 +278,11 @@ void CorpusWindow::BuildControls() {
   connect(m_ctlCancel, &QPushButton::clicked, this, &CorpusWindow::CancelAnalysis);
 
   // Files and folders dropped anywhere on the window are added.
-  installEventFilter(new FileDropFilter(this, [this](const QStringList& lstPaths) { AddPaths(lstPaths); }));
   setAcceptDrops(true);
+  auto* pDropHighlight = new DropHighlight(this);
+  qApp->installEventFilter(new FileDropFilter(
+      this, [this](const QStringList& lstPaths) { AddPaths(lstPaths); },
+      [pDropHighlight](bool bOver) { pDropHighlight->Show(bOver); }));
   ShowReferenceText();
 }
 

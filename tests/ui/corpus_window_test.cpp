@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+#include <QDropEvent>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTableView>
@@ -119,6 +122,7 @@ class CorpusWindowTest : public QObject {
   void copyGivesTheSelectedRowsAsTsv();
   void settingsAreKeptBetweenRuns();
   void theMainWindowsPaneMenuOpensIt();
+  void droppedFilesAndFoldersAreAdded();
 
  private:
   QTemporaryDir m_dir;
@@ -517,6 +521,26 @@ void CorpusWindowTest::theMainWindowsPaneMenuOpensIt() {
   SetCorpusLauncher({});
   QCOMPARE(strProgram, QCoreApplication::applicationFilePath());
   QCOMPARE(lstArgs, QStringList{QStringLiteral("--corpus")});
+}
+
+void CorpusWindowTest::droppedFilesAndFoldersAreAdded() {
+  CorpusWindow window(false);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  auto* pMime = new QMimeData;
+  pMime->setUrls({QUrl::fromLocalFile(m_strTarget), QUrl::fromLocalFile(m_strReference + QStringLiteral("/r0.txt"))});
+  // Onto the term list, a child of the window.
+  QWidget* pTarget = window.m_ctlTerms->viewport();
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, pMime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(pTarget, &enter);
+  QVERIFY(enter.isAccepted());
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, pMime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(pTarget, &drop);
+  QVERIFY(drop.isAccepted());
+  QTRY_COMPARE(window.Files().rowCount(), static_cast<int>(std::size(kTargets)) + 1);
+  QVERIFY(WaitAnalyzed(window));
+  QVERIFY(window.Terms().rowCount() > 0);
+  delete pMime;
 }
 
 QTEST_MAIN(CorpusWindowTest)
