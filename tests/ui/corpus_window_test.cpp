@@ -35,6 +35,7 @@
 #include "corpus_launch.h"
 #include "corpus_window.h"
 #include "dispersion_plot.h"
+#include "document_viewer.h"
 #include "main_dlg.h"
 #include "qt_text.h"
 #include "text_pane_menu.h"
@@ -123,6 +124,7 @@ class CorpusWindowTest : public QObject {
   void settingsAreKeptBetweenRuns();
   void theMainWindowsPaneMenuOpensIt();
   void droppedFilesAndFoldersAreAdded();
+  void theReferenceIsSavedAndReadAsACountFile();
 
  private:
   QTemporaryDir m_dir;
@@ -448,6 +450,12 @@ void CorpusWindowTest::theConcordanceAndThePlotFollowTheSelection() {
   const QModelIndex current = window.m_ctlConcordance->Table()->currentIndex();
   QVERIFY(current.isValid());
   QCOMPARE(lines[static_cast<std::size_t>(current.row())].nDocument, std::size_t{0});
+  // A line opened shows its file's text there, the term selected.
+  emit window.m_ctlConcordance->openAt(lines[0].nDocument, lines[0].nPosition);
+  QCOMPARE(window.m_ctlDetail->currentWidget(), static_cast<QWidget*>(window.m_ctlViewer));
+  QCOMPARE(window.m_ctlViewer->textCursor().selectedText(), QStringLiteral("専門用語抽出"));
+  QVERIFY(window.m_ctlViewer->Name().endsWith(found.lstNames[static_cast<qsizetype>(lines[0].nDocument)]));
+  QVERIFY(window.m_ctlViewer->isReadOnly());
   // Another term, other lines.
   window.m_ctlTerms->selectRow(static_cast<int>(lstTerms.indexOf(QStringLiteral("形態素解析"))));
   QCOMPARE(ToQString(window.m_ctlConcordance->Lines().front().strTerm), QStringLiteral("形態素解析"));
@@ -541,6 +549,28 @@ void CorpusWindowTest::droppedFilesAndFoldersAreAdded() {
   QVERIFY(WaitAnalyzed(window));
   QVERIFY(window.Terms().rowCount() > 0);
   delete pMime;
+}
+
+void CorpusWindowTest::theReferenceIsSavedAndReadAsACountFile() {
+  CorpusWindow window(false);
+  window.Begin({{m_strTarget}, {m_strReference}, {}});
+  QVERIFY(WaitAnalyzed(window));
+  const QStringList lstFromTexts = ListedTerms(window);
+  const QString strCounts = m_dir.filePath(QStringLiteral("reference.counts"));
+  QVERIFY(window.SaveReference(strCounts));
+  QFile counts(strCounts);
+  QVERIFY(counts.open(QIODevice::ReadOnly));
+  QCOMPARE(counts.readAll(), RunTool({QStringLiteral("count"), QStringLiteral("-o"), QStringLiteral("-"), m_strReference}));
+  // The count file as the reference ranks the list the same way.
+  window.SetReference({strCounts});
+  QVERIFY(WaitAnalyzed(window));
+  QVERIFY(window.Reference() != nullptr);
+  QCOMPARE(ListedTerms(window), lstFromTexts);
+  // Without a reference the keyness columns go, and the order is by length.
+  window.SetReference({});
+  QVERIFY(WaitAnalyzed(window));
+  QCOMPARE(window.Terms().columnCount(), 5);
+  QCOMPARE(ListedTerms(window), FirstColumn(RunTool({QStringLiteral("analyze"), m_strTarget})));
 }
 
 QTEST_MAIN(CorpusWindowTest)
