@@ -1,4 +1,4 @@
-// JSON lines of (the TSV: glossary/tsv_writer.h) the term lists that go beyond one plain analysis:
+// JSON lines of the term lists that go beyond one plain analysis:
 // several documents, keyness, known terms (term_table.h).
 #pragma once
 
@@ -7,6 +7,7 @@
 
 #include "glossary/corpus_store.h"
 #include "glossary/term_table.h"
+#include "glossary/tsv_writer.h"  // FormatTableTsv, for the same lists as TSV
 
 namespace lexorin::cli {
 

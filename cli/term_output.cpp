@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdio>
 
-#include "glossary/tsv_writer.h"
 #include "platform/prefetch.h"
 #include "text/utf8_text.h"
 
@@ -51,11 +50,12 @@ namespace {
 // The TSV lines of entries[nBegin, nEnd), appended to out.
 void AppendTsvLines(std::string& out, const std::vector<const CTermEntry*>& entries, std::size_t nBegin,
                     std::size_t nEnd) {
-  static const std::size_t kLongestKindName = [] {
-    std::size_t nLongest = 0;
-    for (int nKind = 0; nKind <= TK_COMPOUND; ++nKind) nLongest = std::max(nLongest, KindNameUtf8(nKind).size());
-    return nLongest;
-  }();
+  static const std::size_t kLongestKindName =
+      [] {
+        std::size_t n = 0;
+        for (int nKind = 0; nKind <= TK_COMPOUND; ++nKind) n = std::max(n, KindNameUtf8(nKind).size());
+        return n;
+      }();
   // Lines are written through a pointer into room kept ahead: no check or
   // size update per field. Room for typical lines is reserved at once; it
   // is only touched as lines fill it.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/term_engine.h"
+#include "glossary/tsv_writer.h"  // EscapeTsvTerm, KindNameUtf8
 
 namespace lexorin::cli {
 

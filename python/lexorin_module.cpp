@@ -8,4 +8,5 @@ PYBIND11_MODULE(_lexorin, m) {
   lexorin::python::RegisterAnalysis(m);
   lexorin::python::RegisterReading(m);
   lexorin::python::RegisterCounts(m);
+  lexorin::python::RegisterCorpus(m);
 }

@@ -72,9 +72,11 @@ std::vector<Term> Analyze(py::handle text, const std::string& strMode, const py:
   const int bKeyPhrase = ParseMode(strMode);
   const ViewSettings settings = ParseViewSettings(kwargs);
   const WideText wide = FromPython(text, "text");
-  const auto pEngine = AnalyzeText(wide, bKeyPhrase, settings);
+  auto pEngine = AnalyzeText(wide, bKeyPhrase, settings);
   py::gil_scoped_release release;
-  return ShownTerms(*pEngine, wide);
+  std::vector<Term> terms = ShownTerms(*pEngine, wide);
+  pEngine.reset();  // its store freed while other threads run
+  return terms;
 }
 
 // The code point index of a code unit in a line of the context text.

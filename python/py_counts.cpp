@@ -7,7 +7,11 @@
 
 #include "glossary/count_file.h"
 #include "io/export_file.h"
+#include "glossary/input_files.h"
+#include "glossary/reference_corpus.h"
 #include "py_errors.h"
+#include "py_inputs.h"
+#include "py_settings.h"
 #include "py_module.h"
 #include "py_text.h"
 #include "glossary/term_counts.h"
@@ -83,6 +87,28 @@ TermCounts MergeAll(const py::iterable& items) {
   return total;
 }
 
+TermCounts Count(py::handle paths, const std::string& strMode, bool bKeepBlanks, bool bRecurse,
+                 const std::string& strEncoding) {
+  const int bKeyPhrase = ParseMode(strMode);
+  const TextReadOptions read = ReadOptionsFor(strEncoding);
+  const InputFiles inputs = ExpandInputs(PathsFromPython(paths, "paths"), bRecurse);
+  WarnExpansion(inputs);
+  MessageLog log;
+  CorpusProgress progress;
+  progress.message = [&log](std::string_view strLine) { log.Add(strLine); };
+  CorpusRun run;
+  TermCounts counts;
+  {
+    py::gil_scoped_release release;
+    counts = CountFiles(inputs.lstFiles, read, bKeyPhrase, !bKeepBlanks, progress, &run);
+  }
+  // One input: its own message is the error.
+  if (counts.nFiles == 0 && !inputs.bSeveral && !log.Last().empty()) throw ModuleError(ErrorKind::kFile, log.Last());
+  log.Warn();
+  if (counts.nFiles == 0) throw ModuleError(ErrorKind::kFile, "no input could be read");
+  return counts;
+}
+
 py::bytes ToBytes(const TermCounts& counts) { return py::bytes(FormatCountFile(counts)); }
 
 }  // namespace
@@ -138,6 +164,18 @@ bytes of their count file.)")
                     ", files=" + std::to_string(c.nFiles) + ")";
            })
       .def(py::pickle(&ToBytes, [](const py::bytes& b) { return ParseBytes(std::string_view(b), "pickled Counts"); }));
+
+  m.def("count", &Count, py::arg("paths"), py::arg("mode") = "keyphrase", py::arg("keep_blanks") = false,
+        py::arg("recursive") = false, py::arg("encoding") = "auto",
+        R"(Counts files as one corpus, each on its own, on all cores: the Counts whose bytes
+are those of `lexorin-cli count PATHS...` with the same options.
+
+paths: a file or folder, or an iterable of them (recursive: folders within
+folders too; count files in folders are left out). keep_blanks: terms not
+folded by their text without blanks at the ends. encoding: as read_text's.
+A file that cannot be read is skipped with a LexorinWarning carrying the
+tool's message; FileError when none could be read. The GIL is released
+while the files are analysed.)");
 
   m.def("merge", &MergeAll, py::arg("counts"),
         R"(The sum of an iterable of Counts made alike, in its order (a term keeps the kind

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "io/messages.h"
+#include "py_inputs.h"
 #include "py_module.h"
 
 namespace lexorin::python {
@@ -18,6 +19,8 @@ namespace {
 
 // The classes, by ErrorKind; set once at import.
 std::array<PyObject*, 7> g_arrClasses{};
+// lexorin.LexorinWarning; set once at import.
+PyObject* g_pWarning = nullptr;
 
 struct ErrorClass {
   ErrorKind nKind;
@@ -27,6 +30,11 @@ struct ErrorClass {
 };
 
 }  // namespace
+
+void Warn(const std::string& strLine) {
+  // The caller's line, not the module's: stack level 1 is the call into the module.
+  if (PyErr_WarnEx(g_pWarning, strLine.c_str(), 1) < 0) throw py::error_already_set();
+}
 
 void RegisterErrors(py::module_& m) {
   PyObject* pBase = PyErr_NewExceptionWithDoc("lexorin.Error", "Every error of the lexorin module.", nullptr, nullptr);
@@ -56,6 +64,13 @@ void RegisterErrors(py::module_& m) {
     g_arrClasses[static_cast<int>(c.nKind)] = pClass;
     m.add_object(c.pszName, py::handle(pClass));
   }
+  g_pWarning = PyErr_NewExceptionWithDoc(
+      "lexorin.LexorinWarning",
+      "A line the command-line tool would print and go on: a file that could not be read and was skipped, "
+      "a folder that could not be listed, count files left out of a folder, an encoding told from the bytes.",
+      PyExc_UserWarning, nullptr);
+  if (!g_pWarning) throw py::error_already_set();
+  m.add_object("LexorinWarning", py::handle(g_pWarning));
   py::register_exception_translator([](std::exception_ptr p) {
     try {
       if (p) std::rethrow_exception(p);

@@ -11,5 +11,6 @@ void RegisterErrors(py::module_& m);    // py_errors.cpp
 void RegisterAnalysis(py::module_& m);  // py_analysis.cpp
 void RegisterReading(py::module_& m);   // py_reading.cpp
 void RegisterCounts(py::module_& m);    // py_counts.cpp
+void RegisterCorpus(py::module_& m);    // py_corpus.cpp
 
 }  // namespace lexorin::python

@@ -5,6 +5,7 @@
 #include <pybind11/stl/filesystem.h>
 
 #include "py_errors.h"
+#include "py_inputs.h"
 #include "py_module.h"
 #include "py_text.h"
 #include "text/text_decoding.h"
@@ -12,21 +13,8 @@
 namespace lexorin::python {
 namespace {
 
-// The names encoding takes, for a usage error.
-std::string EncodingNames() {
-  std::string strNames = "auto";
-  for (TextEncoding nEncoding : NamedEncodings()) strNames += ", " + std::string(EncodingName(nEncoding));
-  return strNames;
-}
-
 py::tuple ReadText(const std::filesystem::path& path, const std::string& strEncoding, bool bReplace) {
-  const auto nEncoding = FindEncoding(strEncoding);
-  if (!nEncoding) throw ModuleError(ErrorKind::kUsage, "unknown encoding '" + strEncoding + "' (" + EncodingNames() + ")");
-  if (bReplace && *nEncoding == TextEncoding::kAuto)
-    throw ModuleError(ErrorKind::kUsage, "replace needs an encoding named: bytes are replaced only in an encoding named");
-  TextReadOptions options;
-  options.nEncoding = *nEncoding;
-  options.bReplace = bReplace;
+  const TextReadOptions options = ReadOptionsFor(strEncoding, bReplace);
   TextReadReport report;
   std::u16string strText;
   {

@@ -64,12 +64,13 @@ PACKAGING=(
 )
 
 # python: the Python module and its tests: pybind11 and the headers of the
-# system's python3, pytest, Dask's distributed scheduler for the scale-out
+# system's python3, pytest, Dask and its distributed scheduler for the scale-out
 # example, pandas for tables of terms.
 PYTHON=(
   pybind11-dev
   python3-dev
   python3-pytest
+  python3-dask
   python3-distributed
   python3-pandas
 )

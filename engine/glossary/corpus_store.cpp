@@ -19,6 +19,12 @@ CorpusDocument MakeCorpusDocument(CTermEngine& engine, const CorpusOptions& opti
     for (const CTermEntry& entry : document.lstTerms)
       document.lstContext.push_back(engine.GetContextLine(&entry, 0, static_cast<int>(entry.GetLength())));
   }
+  if (options.nDetail == CorpusDetail::kPositions) {
+    const std::u16string& strText = engine.m_strSource;
+    for (std::size_t i = 0; i + 1 < strText.size(); ++i)
+      if (strText[i] >= 0xD800 && strText[i] <= 0xDBFF && strText[i + 1] >= 0xDC00 && strText[i + 1] <= 0xDFFF)
+        document.lstPairs.push_back(static_cast<std::uint32_t>(i++));
+  }
   engine.Reset();
   return document;
 }
@@ -158,6 +164,10 @@ void CCorpusMerger::Merge(std::uint32_t nDoc, CorpusDocument& document) {
       if (bPositions) share.arrOccur = std::move(entry.m_arrOccur);
     }
     corpus.m_nSize += nFreq;
+  }
+  if (bPositions && !document.lstPairs.empty()) {
+    if (corpus.m_lstPairs.size() <= nDoc) corpus.m_lstPairs.resize(nDoc + 1);
+    corpus.m_lstPairs[nDoc] = std::move(document.lstPairs);
   }
   ++corpus.m_nDocuments;
 }

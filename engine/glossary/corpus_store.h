@@ -83,6 +83,12 @@ class CCorpusStore {
   // in the first document holding it (term_engine.h, GetContextLine);
   // empty otherwise.
   std::vector<std::u16string> m_lstContext;
+  // With kPositions, per document number (as given to CCorpusMerger::Add):
+  // the UTF-16 index of each character past U+FFFF (a surrogate pair) in its
+  // text, ascending, so that a front end can give positions in code points.
+  // Empty for documents without one, or skipped; the list ends after the
+  // last document that has one.
+  std::vector<std::vector<std::uint32_t>> m_lstPairs;
 
   std::int64_t m_nSize = 0;       // N: the sum of the frequencies of every term
   std::uint32_t m_nDocuments = 0; // documents merged (skipped inputs not counted)
@@ -100,6 +106,7 @@ class CCorpusStore {
 struct CorpusDocument {
   TermStore lstTerms;
   std::vector<std::u16string> lstContext;
+  std::vector<std::uint32_t> lstPairs;  // with kPositions (CCorpusStore::m_lstPairs)
 };
 
 // Takes the store of an engine that has analysed its text, folds it as the

@@ -5,16 +5,13 @@
 #include "text/utf8_text.h"
 
 namespace lexorin {
-namespace {
 
 // The kind names in UTF-8, converted once; kinds without a name stay empty.
-const auto kKindNames = [] {
+static const auto kKindNames = [] {
   std::array<std::string, TK_COMPOUND + 1> names;
   for (int nKind = 0; nKind <= TK_COMPOUND; ++nKind) names[nKind] = ToUtf8(KindName(nKind));
   return names;
 }();
-
-}  // namespace
 
 std::string_view KindNameUtf8(int nKind) noexcept {
   return nKind >= 0 && nKind <= TK_COMPOUND ? std::string_view(kKindNames[nKind]) : std::string_view();

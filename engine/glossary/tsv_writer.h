@@ -1,5 +1,8 @@
-// A term table as TAB-separated lines, as `lexorin-cli analyze` prints it
-// and the corpus window exports it: one writer for both.
+// A term list as TAB-separated lines, the tool's default output: one line
+// per row (term, kind name, length, freq, then docs, then ref_freq, ll,
+// log_ratio, then known as 1 or 0, each where the table has it), UTF-8
+// without a mark, lines ending with LF, no header row. A TAB or backslash
+// in a term is written as \t or \\.
 #pragma once
 
 #include <string>
@@ -9,9 +12,6 @@
 
 namespace lexorin {
 
-// One line per row, TAB-separated: term, kind name, length, freq, then
-// docs, then ref_freq, ll, log_ratio, then known (1 or 0), each where the
-// table has it. A TAB or backslash in a term is written as \t or \\.
 std::string FormatTableTsv(const TermTable& table);
 
 // A term as a TSV field: a TAB or backslash written as \t or \\ (in

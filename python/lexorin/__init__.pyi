@@ -1,11 +1,12 @@
 # Type stubs of the lexorin module (its C++ part, lexorin._lexorin, re-exported).
 import os
-from typing import Iterable, Literal, TypedDict
+from typing import Any, Iterable, Iterator, Literal, TypedDict, Union
 
 from typing_extensions import Unpack
 
 __version__: str
 
+StrPath = Union[str, bytes, os.PathLike[str], os.PathLike[bytes]]
 Mode = Literal["keyphrase", "keyword"]
 Match = Literal["partial", "exact", "prefix", "suffix"]
 SortColumn = Literal["term", "kind", "length", "freq"]
@@ -30,6 +31,7 @@ class DecodingError(Error, ValueError): ...
 class TooLargeError(Error): ...
 class NotShownError(Error, LookupError): ...
 class CountsError(Error, ValueError): ...
+class LexorinWarning(UserWarning): ...
 
 class Term:
     @property
@@ -73,3 +75,80 @@ class Counts:
     def __add__(self, other: Counts) -> Counts: ...
 
 def merge(counts: Iterable[Counts]) -> Counts: ...
+
+def count(
+    paths: StrPath | Iterable[StrPath],
+    mode: Mode = "keyphrase",
+    keep_blanks: bool = False,
+    recursive: bool = False,
+    encoding: str = "auto",
+) -> Counts: ...
+
+Format = Literal["tsv", "csv", "tbx", "glossary"]
+Column = Literal["term", "kind", "kind_name", "length", "freq", "docs", "ref_freq", "ll", "log_ratio", "known"]
+
+class TableSettings(TypedDict, total=False):
+    filter: str
+    match: Match
+    min_length: int
+    max_length: int
+    any_length: bool
+    min_freq: int
+    max_freq: int
+    keep_alnum: bool
+    keep_hiragana: bool
+    sort: Literal["term", "kind", "length", "freq", "keyness"]
+    reverse: bool
+
+class Row:
+    @property
+    def term(self) -> str: ...
+    @property
+    def kind(self) -> int: ...
+    @property
+    def kind_name(self) -> str: ...
+    @property
+    def length(self) -> int: ...
+    @property
+    def freq(self) -> int: ...
+    @property
+    def docs(self) -> int | None: ...
+    @property
+    def ref_freq(self) -> int | None: ...
+    @property
+    def ll(self) -> float | None: ...
+    @property
+    def log_ratio(self) -> float | None: ...
+    @property
+    def known(self) -> bool | None: ...
+    @property
+    def positions(self) -> dict[str, list[int]]: ...
+    @property
+    def positions_utf16(self) -> dict[str, list[int]]: ...
+
+class Table:
+    def __len__(self) -> int: ...
+    def __getitem__(self, index: int) -> Row: ...
+    def __iter__(self) -> Iterator[Row]: ...
+    @property
+    def columns(self) -> list[Column]: ...
+    @property
+    def files(self) -> list[str]: ...
+    @property
+    def documents(self) -> int: ...
+    def column(self, name: Column) -> list[Any]: ...
+    def write(self, path: StrPath, format: Format = "tsv") -> None: ...
+    def to_pandas(self) -> Any: ...  # a pandas.DataFrame
+
+def input_files(paths: StrPath | Iterable[StrPath], recursive: bool = False) -> list[str]: ...
+def analyze_files(
+    paths: StrPath | Iterable[StrPath],
+    recursive: bool = False,
+    reference: Counts | StrPath | Iterable[StrPath] | None = None,
+    known: StrPath | None = None,
+    known_mark: bool = False,
+    keep_blanks: bool = False,
+    mode: Mode = "keyphrase",
+    encoding: str = "auto",
+    **settings: Unpack[TableSettings],
+) -> Table: ...

@@ -194,6 +194,33 @@ TEST(Corpus, KeepsBlanksWhenNotFolding) {
   EXPECT_FALSE(corpus.m_bFoldedBlanks);
 }
 
+TEST(Corpus, PositionsKeepEachDocumentsSurrogatePairs) {
+  // Pairs stand where each document's characters past U+FFFF are, by the
+  // document's number, whatever order the documents arrive in; a document
+  // without one, or skipped, has none; with totals only nothing is kept.
+  CorpusOptions options;
+  options.nDetail = CorpusDetail::kPositions;
+  CCorpusStore corpus;
+  {
+    CCorpusMerger merger(corpus, options);
+    merger.Add(3, Document(u"データ𠮷設計と😀😀設計", options));
+    merger.Add(0, Document(u"𠮷野家のデータベース", options));
+    merger.Skip(1);
+    merger.Add(2, Document(u"データベース", options));
+    ASSERT_TRUE(merger.Finish());
+  }
+  ASSERT_EQ(corpus.m_lstPairs.size(), 4u);
+  EXPECT_EQ(corpus.m_lstPairs[0], (std::vector<std::uint32_t>{0}));
+  EXPECT_TRUE(corpus.m_lstPairs[1].empty());
+  EXPECT_TRUE(corpus.m_lstPairs[2].empty());
+  EXPECT_EQ(corpus.m_lstPairs[3], (std::vector<std::uint32_t>{3, 8, 10}));
+
+  CCorpusStore totals;
+  CCorpusMerger merger(totals, CorpusOptions{});
+  merger.Add(0, Document(u"𠮷野家のデータベース", CorpusOptions{}));
+  EXPECT_TRUE(totals.m_lstPairs.empty());
+}
+
 TEST(Corpus, RefusesANumberTwiceAndATotalPastInt32) {
   CCorpusStore corpus;
   CCorpusMerger merger(corpus, CorpusOptions{});
