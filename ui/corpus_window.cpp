@@ -536,7 +536,10 @@ void CorpusWindow::RebuildList() {
     m_nSortColumn = TableColumn::kLength;
     m_bSortDescending = false;
   }
-  if (!m_known && m_nSortColumn == TableColumn::kKnown) m_nSortColumn = TableColumn::kLength;
+  if (m_nSortColumn == TableColumn::kKnown && !(m_known && m_bKnownMark)) {
+    m_nSortColumn = TableColumn::kLength;  // the column is gone
+    m_bSortDescending = false;
+  }
 
   TermTable table;
   if (m_pCorpus) {
