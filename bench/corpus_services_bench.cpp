@@ -6,6 +6,7 @@
 #include "corpus_file.h"
 #include "analysis/exclusion_precheck.h"
 #include "analysis/term_engine.h"
+#include "analysis/view_settings.h"
 #include "analysis/term_sort.h"
 
 namespace {
@@ -42,14 +43,12 @@ lexorin::CTermEngine* AnalysedCorpus(benchmark::State& state) {
     pEngine->SetText(*pText);
     pEngine->Analyze(1);
   }
-  // The window's state after an analysis: no filtering string, minimum length 3, both rules on.
-  pEngine->m_strFilter.clear();
-  pEngine->m_nLengthMode = lexorin::BOUND_MIN;
-  pEngine->m_nLengthBound = 3;
-  pEngine->m_nFreqMode = lexorin::BOUND_NONE;
-  pEngine->m_bUseAlnumRule = pEngine->m_bUseHiraganaRule = true;
   return pEngine;
 }
+
+// The window's state after an analysis: no filtering string, minimum length
+// 3, both rules on.
+const lexorin::ViewSettings kSettings;
 
 void Counters(benchmark::State& state, const lexorin::CTermEngine& engine) {
   state.counters["store"] = static_cast<double>(engine.m_lstTerms.size());
@@ -59,8 +58,8 @@ void Counters(benchmark::State& state, const lexorin::CTermEngine& engine) {
 
 // One refresh of the list, as a filter keystroke makes it.
 void Refresh(lexorin::CTermEngine& engine) {
-  engine.ApplyFilter(lexorin::MATCH_PARTIAL);
-  engine.ApplyExclusions();
+  engine.ApplyFilter(kSettings);
+  engine.ApplyExclusions(kSettings);
   benchmark::DoNotOptimize(engine.m_arrDisplayed.data());
 }
 
@@ -76,8 +75,8 @@ void ReportRefreshes(benchmark::State& state, const lexorin::CTermEngine& engine
 void BM_CorpusRefresh(benchmark::State& state) {
   lexorin::CTermEngine* pEngine = AnalysedCorpus(state);
   if (!pEngine) return;
-  pEngine->ApplyFilter(lexorin::MATCH_PARTIAL);
-  pEngine->ApplyExclusions();
+  pEngine->ApplyFilter(kSettings);
+  pEngine->ApplyExclusions(kSettings);
   for (auto _ : state) Refresh(*pEngine);
   ReportRefreshes(state, *pEngine);
 }
@@ -89,9 +88,6 @@ void BM_CorpusFirstRefresh(benchmark::State& state) {
   lexorin::CTermEngine* pShared = AnalysedCorpus(state);
   if (!pShared) return;
   lexorin::CTermEngine engine;
-  engine.m_nLengthMode = lexorin::BOUND_MIN;
-  engine.m_nLengthBound = 3;
-  engine.m_nFreqMode = lexorin::BOUND_NONE;
   for (auto _ : state) {
     state.PauseTiming();
     engine.Reset();
@@ -124,11 +120,11 @@ BENCHMARK(BM_CorpusRefreshAfterAnalyze)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_CorpusSortColumn(benchmark::State& state) {
   lexorin::CTermEngine* pEngine = AnalysedCorpus(state);
   if (!pEngine) return;
-  pEngine->ApplyFilter(lexorin::MATCH_PARTIAL);
+  pEngine->ApplyFilter(kSettings);
   const lexorin::TermView unsorted = pEngine->m_arrFiltered;
   const int nColumn = static_cast<int>(state.range(0));
   const bool bReverse = state.range(1) != 0;
-  const lexorin::EntryComparator cmp = lexorin::ColumnComparator(nColumn, bReverse);
+  const lexorin::EntryComparator cmp = lexorin::ColumnComparator(static_cast<lexorin::SortColumn>(nColumn), bReverse);
   lexorin::TermView view;
   for (auto _ : state) {
     state.PauseTiming();
@@ -147,8 +143,8 @@ BENCHMARK(BM_CorpusSortColumn)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchm
 void BM_CorpusExportText(benchmark::State& state) {
   lexorin::CTermEngine* pEngine = AnalysedCorpus(state);
   if (!pEngine) return;
-  pEngine->ApplyFilter(lexorin::MATCH_PARTIAL);
-  pEngine->ApplyExclusions();
+  pEngine->ApplyFilter(kSettings);
+  pEngine->ApplyExclusions(kSettings);
   const bool bAll = state.range(0) != 0;
   std::size_t nUnits = 0;
   for (auto _ : state) {

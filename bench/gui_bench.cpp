@@ -17,7 +17,6 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTextEdit>
 
 #include <algorithm>
 #include <cstdio>
@@ -160,8 +159,8 @@ void BenchFilterKeystroke(CMainDlg& dlg) {
   for (int i = 0; i < 10; ++i) {
     QElapsedTimer t;
     t.start();
-    dlg.m_engine.ApplyFilter(lexorin::MATCH_PARTIAL);
-    dlg.m_engine.ApplyExclusions();
+    dlg.m_engine.ApplyFilter(dlg.m_view);
+    dlg.m_engine.ApplyExclusions(dlg.m_view);
     lstEngine.push_back(t.nsecsElapsed() / 1e6);
   }
   std::printf("  of which the engine's ApplyFilter + ApplyExclusions: median %.1f ms\n", Median(lstEngine));

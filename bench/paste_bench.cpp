@@ -10,7 +10,6 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QTextCursor>
-#include <QTextEdit>
 
 #include <algorithm>
 #include <cstdio>
@@ -60,17 +59,27 @@ void Case(CMainDlg& dlg, const char* pszWhat, QString strBefore, const QString& 
   QApplication::clipboard()->setText(strClip);
   LongestPass();
 
-  QElapsedTimer t;
+  // Shown: from Ctrl+V until the last of the pasted text is in and painted.
+  QElapsedTimer t, pass;
   t.start();
+  pass.start();
   dlg.m_ctlText->paste();
+  double fLongest = pass.nsecsElapsed() / 1e6;
+  while (dlg.m_ctlText->IsPasting()) {
+    pass.start();
+    QApplication::processEvents();
+    fLongest = std::max(fLongest, pass.nsecsElapsed() / 1e6);
+  }
+  pass.start();
   QApplication::processEvents();  // painted
+  fLongest = std::max(fLongest, pass.nsecsElapsed() / 1e6);
   const double fShown = t.nsecsElapsed() / 1e6;
-  const double fLongest = LongestPass();
+  fLongest = std::max(fLongest, LongestPass());
   QString strExpected = strBefore;
   strExpected.replace(strBefore.size() / 2, nSelect, strClip);
   strExpected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   const bool bRight = dlg.PaneText() == strExpected;
-  std::printf("| %s | %.0f | %.0f |%s\n", pszWhat, fShown, std::max(fShown, fLongest), bRight ? "" : " WRONG TEXT");
+  std::printf("| %s | %.0f | %.0f |%s\n", pszWhat, fShown, fLongest, bRight ? "" : " WRONG TEXT");
 }
 
 }  // namespace

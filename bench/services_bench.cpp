@@ -9,6 +9,7 @@
 #include "io/export_file.h"
 #include "term_corpus.h"
 #include "analysis/term_engine.h"
+#include "analysis/view_settings.h"
 
 namespace {
 
@@ -25,14 +26,6 @@ lexorin::CTermEngine& SharedEngine() {
 }
 
 // The window's state after an analysis: no filtering string, minimum length 3, both rules on.
-void DefaultSettings(lexorin::CTermEngine& engine) {
-  engine.m_strFilter.clear();
-  engine.m_nLengthMode = lexorin::BOUND_MIN;
-  engine.m_nLengthBound = 3;
-  engine.m_nFreqMode = lexorin::BOUND_NONE;
-  engine.m_bUseAlnumRule = engine.m_bUseHiraganaRule = true;
-}
-
 void Counters(benchmark::State& state, const lexorin::CTermEngine& engine) {
   state.counters["store"] = static_cast<double>(engine.m_lstTerms.size());
   state.counters["filtered"] = static_cast<double>(engine.m_arrFiltered.size());
@@ -42,14 +35,14 @@ void Counters(benchmark::State& state, const lexorin::CTermEngine& engine) {
 // A keystroke: ApplyFilter then ApplyExclusions, the rules' verdicts kept in the entries.
 void BM_Refresh(benchmark::State& state) {
   lexorin::CTermEngine& engine = SharedEngine();
-  DefaultSettings(engine);
+  lexorin::ViewSettings settings;  // the window's state after an analysis
   const bool bTyped = state.range(0) != 0;
-  if (bTyped) engine.m_strFilter = u"解析";  // a term being typed narrows the list
-  engine.ApplyFilter(lexorin::MATCH_PARTIAL);
-  engine.ApplyExclusions();
+  if (bTyped) settings.strFilter = u"解析";  // a term being typed narrows the list
+  engine.ApplyFilter(settings);
+  engine.ApplyExclusions(settings);
   for (auto _ : state) {
-    engine.ApplyFilter(lexorin::MATCH_PARTIAL);
-    engine.ApplyExclusions();
+    engine.ApplyFilter(settings);
+    engine.ApplyExclusions(settings);
     benchmark::DoNotOptimize(engine.m_arrDisplayed.data());
   }
   Counters(state, engine);
@@ -62,15 +55,15 @@ BENCHMARK(BM_Refresh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_FirstRefresh(benchmark::State& state) {
   lexorin::CTermEngine& shared = SharedEngine();
   lexorin::CTermEngine engine;
-  DefaultSettings(engine);
+  lexorin::ViewSettings settings;  // the window's state after an analysis
   for (auto _ : state) {
     state.PauseTiming();
     engine.Reset();
     engine.m_lstTerms = shared.m_lstTerms;
     for (const lexorin::CTermEntry& entry : engine.m_lstTerms) entry.SetRuleVerdicts(lexorin::VERDICT_UNKNOWN);
     state.ResumeTiming();
-    engine.ApplyFilter(lexorin::MATCH_PARTIAL);
-    engine.ApplyExclusions();
+    engine.ApplyFilter(settings);
+    engine.ApplyExclusions(settings);
     benchmark::DoNotOptimize(engine.m_arrDisplayed.data());
   }
   Counters(state, engine);
@@ -80,10 +73,10 @@ BENCHMARK(BM_FirstRefresh)->Unit(benchmark::kMillisecond);
 // Export text of every entry (no length bound), with the mark column or without.
 void BM_ExportText(benchmark::State& state) {
   lexorin::CTermEngine& engine = SharedEngine();
-  DefaultSettings(engine);
-  engine.m_nLengthMode = lexorin::BOUND_NONE;
-  engine.ApplyFilter(lexorin::MATCH_PARTIAL);
-  engine.ApplyExclusions();
+  lexorin::ViewSettings settings;  // the window's state after an analysis
+  settings.nLengthMode = lexorin::BOUND_NONE;
+  engine.ApplyFilter(settings);
+  engine.ApplyExclusions(settings);
   const bool bAll = state.range(0) != 0;
   std::size_t nUnits = 0;
   for (auto _ : state) {
@@ -100,9 +93,9 @@ BENCHMARK(BM_ExportText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // The whole export command: text of all 200,000 entries, then the file.
 void BM_ExportFile(benchmark::State& state) {
   lexorin::CTermEngine& engine = SharedEngine();
-  DefaultSettings(engine);
-  engine.m_nLengthMode = lexorin::BOUND_NONE;
-  engine.ApplyFilter(lexorin::MATCH_PARTIAL);
+  lexorin::ViewSettings settings;  // the window's state after an analysis
+  settings.nLengthMode = lexorin::BOUND_NONE;
+  engine.ApplyFilter(settings);
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("lexorin-bench-" + std::to_string(::getpid()) + ".csv");
   for (auto _ : state) {

@@ -159,7 +159,11 @@ bool PickChoice(const std::string& strValue, const Choice (&choices)[N], int* pV
 
 constexpr Choice kMatchModes[] = {
     {"partial", MATCH_PARTIAL}, {"exact", MATCH_EXACT}, {"prefix", MATCH_PREFIX}, {"suffix", MATCH_SUFFIX}};
-constexpr Choice kSortColumns[] = {{"term", 0}, {"kind", 1}, {"length", 2}, {"freq", 3}, {"keyness", kSortKeyness}};
+constexpr Choice kSortColumns[] = {{"term", static_cast<int>(SortColumn::kTerm)},
+                                   {"kind", static_cast<int>(SortColumn::kKind)},
+                                   {"length", static_cast<int>(SortColumn::kLength)},
+                                   {"freq", static_cast<int>(SortColumn::kFreq)},
+                                   {"keyness", static_cast<int>(SortColumn::kKeyness)}};
 constexpr Choice kFormats[] = {{"tsv", static_cast<int>(OutputFormat::kTsv)},
                                {"jsonl", static_cast<int>(OutputFormat::kJsonl)},
                                {"csv", static_cast<int>(OutputFormat::kCsv)},
@@ -276,9 +280,10 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     } else if (a == "--keep-hiragana") {
       view.bHiraganaRule = false;
     } else if (a == "--sort") {
+      int n = 0;
       if (!value()) return std::nullopt;
-      if (!PickChoice(v, kSortColumns, &view.nSortColumn))
-        return fail("unknown sort '" + v + "' (term, kind, length, freq or keyness)");
+      if (!PickChoice(v, kSortColumns, &n)) return fail("unknown sort '" + v + "' (term, kind, length, freq or keyness)");
+      view.nSort = static_cast<SortColumn>(n);
     } else if (a == "--reverse") {
       view.bReverse = true;
     } else if (a == "--all") {
@@ -341,7 +346,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
   if (bFormatGiven && cmd != "analyze") return fail("--format applies to analyze only");
   if (!strAnalyzeOption.empty() && cmd != "analyze") return fail(strAnalyzeOption + " applies to analyze only");
   if (opts.bKnownMark && opts.strKnown.empty()) return fail("--known-mark needs --known FILE");
-  if (opts.view.nSortColumn == kSortKeyness && opts.lstReference.empty()) return fail("--sort keyness needs --reference");
+  if (opts.view.nSort == SortColumn::kKeyness && opts.lstReference.empty()) return fail("--sort keyness needs --reference");
   if (bAllGiven && cmd != "export") return fail("--all applies to export only");
   if (bOutputGiven && cmd != "export" && !bCounts) return fail("-o applies to export, count and merge only");
   if (bIntoGiven && cmd != "merge") return fail("--into applies to merge only");

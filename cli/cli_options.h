@@ -7,8 +7,7 @@
 
 #include "io/export_file.h"
 #include "terminal.h"
-#include "analysis/result_view.h"
-#include "analysis/term_engine.h"
+#include "analysis/view_settings.h"
 #include "text/text_decoding.h"
 
 namespace lexorin::cli {
@@ -16,9 +15,6 @@ namespace lexorin::cli {
 // analyze --format. The last three are glossary formats: their terms are
 // folded by their text without blanks at the ends (unless --keep-blanks).
 enum class OutputFormat { kTsv, kJsonl, kCsv, kTbx, kGlossary };
-
-// --sort keyness: by ll descending, then by term (needs --reference).
-inline constexpr int kSortKeyness = 4;
 
 // The result window's filter, rule and sort controls, with the state they
 // have right after an analysis.

@@ -15,7 +15,6 @@
 #include "message_line.h"
 #include "io/messages.h"
 #include "reference_option.h"
-#include "result_view.h"
 #include "standard_output.h"
 #include "table_output.h"
 #include "glossary/tbx_writer.h"
@@ -23,8 +22,6 @@
 
 namespace lexorin::cli {
 namespace {
-
-static_assert(kSortKeyness == kSortByKeyness, "--sort keyness is the table's keyness order");
 
 bool IsGlossaryFormat(OutputFormat format) {
   return format == OutputFormat::kCsv || format == OutputFormat::kTbx || format == OutputFormat::kGlossary;
@@ -118,13 +115,8 @@ int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs) {
   }
 
   // The result window's filter, order and rules, on the corpus's terms.
-  CTermEngine filter;
-  ApplyViewSettings(filter, opts.view);
   TableSettings settings;
-  settings.pFilter = &filter;
-  settings.nMatch = opts.view.nMatch;
-  settings.nSortColumn = opts.view.nSortColumn;
-  settings.bReverse = opts.view.bReverse;
+  settings.view = opts.view;
   settings.bDocs = inputs.bSeveral;
   if (!opts.lstReference.empty()) settings.pReference = &reference;
   if (!opts.strKnown.empty()) settings.pKnown = &known;

@@ -12,6 +12,7 @@
 #include "py_module.h"
 #include "py_settings.h"
 #include "py_text.h"
+#include "analysis/result_view.h"
 #include "analysis/term_engine.h"
 
 namespace lexorin::python {

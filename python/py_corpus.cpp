@@ -40,7 +40,6 @@ struct Request {
   int bKeyPhrase = 1;
   bool bKeepBlanks = false;
   ViewSettings view;
-  CTermEngine filter;  // holds the filter text and bounds (TableSettings::pFilter)
   bool bReference = false;
   TermCounts reference;
   bool bKnown = false;
@@ -90,10 +89,7 @@ std::shared_ptr<FileTable> Build(const std::shared_ptr<Request>& pRequest, bool 
   log.Warn();
   if (pTable->corpus.m_nDocuments == 0) throw ModuleError(ErrorKind::kFile, "no input could be read");
   TableSettings settings;
-  settings.pFilter = &r.filter;
-  settings.nMatch = r.view.nMatch;
-  settings.nSortColumn = r.view.nSortColumn;
-  settings.bReverse = r.view.bReverse;
+  settings.view = r.view;
   settings.bDocs = r.bSeveral;
   if (r.bReference) settings.pReference = &r.reference;
   if (r.bKnown) settings.pKnown = &r.known;
@@ -195,12 +191,11 @@ std::shared_ptr<FileTable> AnalyzeFilesFromPython(py::handle paths, bool bRecurs
     PyDict_DelItemString(view.ptr(), "sort");
   }
   r.view = ParseViewSettings(view);
-  if (bKeyness) r.view.nSortColumn = kSortByKeyness;
+  if (bKeyness) r.view.nSort = SortColumn::kKeyness;
   r.bReference = !reference.is_none();
   if (bKeyness && !r.bReference) throw ModuleError(ErrorKind::kUsage, "sort=\"keyness\" needs a reference");
   if (bKnownMark && known.is_none()) throw ModuleError(ErrorKind::kUsage, "known_mark needs known");
   r.bKnownMark = bKnownMark;
-  ApplyViewSettings(r.filter, r.view);
 
   const InputFiles inputs = ExpandInputs(PathsFromPython(paths, "paths"), bRecurse);
   WarnExpansion(inputs);

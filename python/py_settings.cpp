@@ -4,7 +4,7 @@
 
 #include "py_errors.h"
 #include "py_text.h"
-#include "analysis/term_sort.h"
+#include "analysis/view_settings.h"
 
 namespace lexorin::python {
 namespace {
@@ -15,7 +15,10 @@ struct Choice {
 };
 constexpr Choice kMatchModes[] = {
   {"partial", MATCH_PARTIAL}, {"exact", MATCH_EXACT}, {"prefix", MATCH_PREFIX}, {"suffix", MATCH_SUFFIX}};
-constexpr Choice kSortColumns[] = {{"term", 0}, {"kind", 1}, {"length", 2}, {"freq", 3}};
+constexpr Choice kSortColumns[] = {{"term", static_cast<int>(SortColumn::kTerm)},
+                                   {"kind", static_cast<int>(SortColumn::kKind)},
+                                   {"length", static_cast<int>(SortColumn::kLength)},
+                                   {"freq", static_cast<int>(SortColumn::kFreq)}};
 
 [[noreturn]] void Refuse(const std::string& strMessage) { throw ModuleError(ErrorKind::kUsage, strMessage); }
 
@@ -80,7 +83,7 @@ ViewSettings ParseViewSettings(const py::kwargs& kwargs) {
     } else if (strKey == "keep_hiragana") {
       settings.bHiraganaRule = !Flag(value, "keep_hiragana");
     } else if (strKey == "sort") {
-      settings.nSortColumn = PickChoice(value, "sort", kSortColumns, "term, kind, length or freq");
+      settings.nSort = static_cast<SortColumn>(PickChoice(value, "sort", kSortColumns, "term, kind, length or freq"));
     } else if (strKey == "reverse") {
       settings.bReverse = Flag(value, "reverse");
     } else {

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "py_module.h"
-#include "analysis/result_view.h"
-#include "analysis/term_engine.h"
+#include "analysis/view_settings.h"
 
 namespace lexorin::python {
 

@@ -43,6 +43,8 @@ TESTS=(
   xdotool
   xclip
   openbox
+  # bench/launch_time.cpp: the launch timer's X client library.
+  libxcb1-dev
 )
 
 # sanitizers: the sanitizer build and the fuzz targets: clang with its

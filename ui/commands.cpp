@@ -8,7 +8,6 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QTextDocument>
-#include <QTextEdit>
 
 #include <algorithm>
 #include <optional>
@@ -20,11 +19,13 @@
 #include "failure_messages.h"
 #include "main_dlg.h"
 #include "qt_text.h"
+#include "text_pane.h"
 #include "wait_cursor.h"
 
 namespace lexorin::ui {
 
 QString CMainDlg::PaneText() const {
+  m_ctlText->FinishPaste();  // all of a paste still going in
   // The raw text keeps no-break spaces as they are; only paragraph
   // separators become LF.
   QString strText = m_ctlText->document()->toRawText();
@@ -79,9 +80,7 @@ void CMainDlg::OnExportCsv() {
   if (nFormat == ExportFormat::kTsv)
     WriteExportFile(choice.strPath, strText);
   else
-    WriteGlossaryFile(choice.strPath, BuildGlossaryExport(m_engine, ExportView{CurrentMatchMode(), m_nSortedColumn,
-                                                                               m_bSortedReverse, bAllEntries},
-                                                          nFormat));
+    WriteGlossaryFile(choice.strPath, BuildGlossaryExport(m_engine, m_view, bAllEntries, nFormat));
 }
 
 std::vector<platform::FileIdentity> CMainDlg::SourceIdentity() const {

@@ -53,6 +53,10 @@ namespace {
 
 QString Number(std::uint64_t n) { return QLocale(QLocale::Japanese, QLocale::Japan).toString(qulonglong{n}); }
 
+static_assert(static_cast<int>(TableColumn::kFreq) == static_cast<int>(SortColumn::kFreq) &&
+                  static_cast<int>(TableColumn::kTerm) == static_cast<int>(SortColumn::kTerm),
+              "the list columns the tool sorts by have its numbers");
+
 // The first click on a column sorts numbers largest first, texts in order.
 bool DescendingFirst(TableColumn nColumn) { return nColumn != TableColumn::kTerm && nColumn != TableColumn::kKind; }
 
@@ -543,15 +547,6 @@ void CorpusWindow::RebuildList() {
 
   TermTable table;
   if (m_pCorpus) {
-    CTermEngine filter;
-    ApplyViewSettings(filter, m_view);
-    TableSettings settings;
-    settings.pFilter = &filter;
-    settings.nMatch = m_view.nMatch;
-    settings.bDocs = true;
-    settings.pReference = m_pReference.get();
-    settings.pKnown = m_known ? &*m_known : nullptr;
-    settings.bKnownMark = m_bKnownMark;
     // The tool's orders where it has them (--sort, --reverse), so that an
     // export is its output; the others over the built rows.
     switch (m_nSortColumn) {
@@ -559,19 +554,26 @@ void CorpusWindow::RebuildList() {
       case TableColumn::kKind:
       case TableColumn::kLength:
       case TableColumn::kFreq:
-        settings.nSortColumn = static_cast<int>(m_nSortColumn);
-        settings.bReverse = m_bSortDescending;
+        m_view.nSort = static_cast<SortColumn>(m_nSortColumn);
+        m_view.bReverse = m_bSortDescending;
         break;
       case TableColumn::kLogLikelihood:
-        settings.nSortColumn = kSortByKeyness;
-        settings.bReverse = !m_bSortDescending;
+        m_view.nSort = SortColumn::kKeyness;
+        m_view.bReverse = !m_bSortDescending;
         break;
-      default: settings.nSortColumn = kSortNone; break;
+      default:
+        m_view.nSort = SortColumn::kNone;
+        m_view.bReverse = false;
+        break;
     }
-    m_view.nSortColumn = settings.nSortColumn;
-    m_view.bReverse = settings.bReverse;
+    TableSettings settings;
+    settings.view = m_view;
+    settings.bDocs = true;
+    settings.pReference = m_pReference.get();
+    settings.pKnown = m_known ? &*m_known : nullptr;
+    settings.bKnownMark = m_bKnownMark;
     table = BuildTermTable(*m_pCorpus, settings);
-    if (settings.nSortColumn == kSortNone) SortTableRows(table, m_nSortColumn, m_bSortDescending);
+    if (m_view.nSort == SortColumn::kNone) SortTableRows(table, m_nSortColumn, m_bSortDescending);
   }
   m_terms.SetTable(m_pCorpus, std::move(table));
   ShowOccurrences(-1);  // a new list has nothing selected

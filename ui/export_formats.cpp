@@ -24,14 +24,14 @@ ExportFormat ExportFormatAt(int nFilter) {
   return bKnown ? kExportTypes[nFilter].nFormat : ExportFormat::kTsv;
 }
 
-std::string BuildGlossaryExport(const CTermEngine& engine, const ExportView& view, ExportFormat nFormat) {
+std::string BuildGlossaryExport(const CTermEngine& engine, const ViewSettings& view, bool bAllEntries,
+                                ExportFormat nFormat) {
   const CCorpusStore corpus = DocumentCorpus(engine);
   TableSettings settings;
-  settings.pFilter = &engine;
-  settings.nMatch = view.nMatch;
-  settings.nSortColumn = view.nSortColumn;
-  settings.bReverse = view.bReverse;
-  settings.bExclude = !view.bAllEntries;
+  settings.view = view;
+  // Every row that passes the filter: the two rules off.
+  if (bAllEntries) settings.view.bAlnumRule = settings.view.bHiraganaRule = false;
+  settings.pRules = &engine.Rules();
   const TermTable table = BuildTermTable(corpus, settings);
   switch (nFormat) {
     case ExportFormat::kTbx: return FormatTbx(table);

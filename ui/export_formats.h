@@ -10,6 +10,7 @@
 #include <string>
 
 #include "analysis/term_engine.h"
+#include "analysis/view_settings.h"
 
 namespace lexorin::ui {
 
@@ -37,22 +38,13 @@ QStringList ExportSuffixes();
 // The format of the type at nFilter (out of range: the default).
 ExportFormat ExportFormatAt(int nFilter);
 
-// What the list shows when the export is asked for: the match mode, the
-// sorted column (-1: the engine's order) and direction, and whether every
-// filtered row is written or only the shown ones.
-struct ExportView {
-  MatchMode nMatch = MATCH_PARTIAL;
-  int nSortColumn = -1;
-  bool bReverse = false;
-  bool bAllEntries = false;
-};
-
 // The CSV or TBX bytes of the engine's terms as the glossary table builds
 // them (glossary/glossary_table.h): folded by their text without blanks at
-// the ends first, then filtered by the engine's settings, sorted and, unless
+// the ends first, then filtered by the list's settings, sorted and, unless
 // bAllEntries, passed through the two rules (these formats have no column
 // for the "×" mark). The same bytes as `lexorin-cli analyze --format csv|tbx`
 // on the same text with the same settings.
-std::string BuildGlossaryExport(const CTermEngine& engine, const ExportView& view, ExportFormat nFormat);
+std::string BuildGlossaryExport(const CTermEngine& engine, const ViewSettings& view, bool bAllEntries,
+                                ExportFormat nFormat);
 
 }  // namespace lexorin::ui

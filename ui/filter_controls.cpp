@@ -1,17 +1,17 @@
-// Copying the filter controls into the engine, the list refresh, and the
+// Reading the filter controls into the view settings, the list refresh, and the
 // handlers of the filter and option controls.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextEdit>
 
 #include <iterator>
 
 #include "bound_value.h"
 #include "main_dlg.h"
 #include "qt_text.h"
+#include "text_pane.h"
 #include "analysis/term_sort.h"
 
 namespace lexorin::ui {
@@ -22,15 +22,15 @@ MatchMode CMainDlg::CurrentMatchMode() const {
 }
 
 void CMainDlg::ReadFilterControls() {
-  const MatchMode nMode = CurrentMatchMode();
-  m_engine.m_strFilter = ToU16(m_ctlFilterText->text());
-  m_engine.m_nLengthMode = m_ctlLengthMode->currentIndex();
-  m_engine.m_nLengthBound = ParseBoundValue(m_ctlLengthValue->text());
-  m_engine.m_nFreqMode = m_ctlFreqMode->currentIndex();
-  m_engine.m_nFreqBound = ParseBoundValue(m_ctlFreqValue->text());
-  m_engine.m_bUseAlnumRule = m_ctlExcludeAlnum->isChecked();
-  m_engine.m_bUseHiraganaRule = m_ctlExcludeNonNoun->isChecked();
-  m_engine.ApplyFilter(nMode);
+  m_view.nMatch = CurrentMatchMode();
+  m_view.strFilter = ToU16(m_ctlFilterText->text());
+  m_view.nLengthMode = m_ctlLengthMode->currentIndex();
+  m_view.nLengthBound = ParseBoundValue(m_ctlLengthValue->text());
+  m_view.nFreqMode = m_ctlFreqMode->currentIndex();
+  m_view.nFreqBound = ParseBoundValue(m_ctlFreqValue->text());
+  m_view.bAlnumRule = m_ctlExcludeAlnum->isChecked();
+  m_view.bHiraganaRule = m_ctlExcludeNonNoun->isChecked();
+  m_engine.ApplyFilter(m_view);
 }
 
 void CMainDlg::RefreshList(bool bResort) {
@@ -44,7 +44,7 @@ void CMainDlg::RefreshList(bool bResort) {
     } else {
       ShowSortOrder(-1, false);  // the engine's own order, no column's
     }
-    m_engine.ApplyExclusions();
+    m_engine.ApplyExclusions(m_view);
   }
   SetStatus(FirstSelectedRow());
 }

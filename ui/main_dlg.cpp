@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTableView>
-#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
@@ -27,6 +26,7 @@
 #include "keyboard_rules.h"
 #include "res/resource_ids.h"
 #include "sorted_combo.h"
+#include "text_pane.h"
 #include "window_placement.h"
 
 namespace lexorin::ui {
@@ -95,7 +95,7 @@ void CMainDlg::FitControls() {
 }
 
 void CMainDlg::DoDataExchange() {
-  m_ctlText = Control<QTextEdit>(this, IDC_TEXT_VIEW);
+  m_ctlText = Control<TextPane>(this, IDC_TEXT_VIEW);
   m_ctlResultList = Control<QTableView>(this, IDC_RESULT_LIST);
   m_ctlStatus = Control<QLineEdit>(this, IDC_STATUS);
   m_ctlFilterText = Control<QLineEdit>(this, IDC_FILTER_TEXT);

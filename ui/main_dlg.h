@@ -15,7 +15,9 @@
 #include "io/export_file.h"
 #include "result_list_model.h"
 #include "analysis/term_engine.h"
+#include "analysis/view_settings.h"
 #include "text/text_encodings.h"
+#include "text_pane.h"
 #include "user_prompts.h"
 
 class QAction;
@@ -24,7 +26,6 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableView;
-class QTextEdit;
 
 namespace lexorin::ui {
 
@@ -97,7 +98,7 @@ class CMainDlg : public QDialog {
   ResultListModel& Model() { return m_model; }
 
   // Controls, bound by identifier after the dialog is built.
-  QTextEdit* m_ctlText = nullptr;
+  TextPane* m_ctlText = nullptr;
   QTableView* m_ctlResultList = nullptr;
   QComboBox* m_ctlMatchMode = nullptr;
   QLineEdit* m_ctlFilterText = nullptr;
@@ -115,10 +116,10 @@ class CMainDlg : public QDialog {
   // Per column (term, kind, length, frequency): 0 sorts the base order next,
   // 1 the reverse.
   std::array<int, 4> m_nSortToggle{1, 1, 0, 0};
-  // The order the list shows, as ShowSortOrder last set it: a column
-  // (-1 for the engine's own order) and whether in reverse.
-  int m_nSortedColumn = -1;
-  bool m_bSortedReverse = false;
+  // The filter controls as ReadFilterControls last read them, and the order
+  // the list shows as ShowSortOrder last set it (SortColumn::kNone for the
+  // engine's own order).
+  ViewSettings m_view;
   QTextCharFormat m_cfHighlight;
   QAction* m_pOpenAction = nullptr;  // "開く(&O)...", Ctrl+O
   QAction* m_pCorpusAction = nullptr;  // "コーパス(&C)...": the corpus window (corpus_launch.h)

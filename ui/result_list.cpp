@@ -8,7 +8,6 @@
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextEdit>
 
 #include <algorithm>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "qt_text.h"
 #include "analysis/term_sort.h"
 #include "result_list_menus.h"
+#include "text_pane.h"
 
 namespace lexorin::ui {
 
@@ -47,7 +47,7 @@ void CMainDlg::OnColumnClickResultList(int nColumn) {
   const bool bReverse = m_nSortToggle[static_cast<size_t>(nColumn)] != 0;
   SortByColumn(m_engine.m_arrFiltered, nColumn);
   ShowSortOrder(nColumn, bReverse);
-  m_engine.ApplyExclusions();
+  m_engine.ApplyExclusions(m_view);
   // Same rows, other entries: the row count, the selected row numbers, the
   // status and the text pane stay as they are.
   m_model.RowsReordered();
@@ -57,12 +57,13 @@ void CMainDlg::SortByColumn(TermView& view, int nColumn) {
   const int nOld = m_nSortToggle[static_cast<size_t>(nColumn)];
   m_nSortToggle[static_cast<size_t>(nColumn)] = nOld == 0 ? 1 : 0;
   if (view.empty()) return;
-  SortView(view, ColumnComparator(nColumn, nOld != 0));
+  SortView(view, ColumnComparator(static_cast<SortColumn>(nColumn), nOld != 0));
 }
 
 void CMainDlg::ShowSortOrder(int nColumn, bool bReverse) {
-  m_nSortedColumn = nColumn;
-  m_bSortedReverse = bReverse;
+  // The list's columns are SortColumn's first four, in its order.
+  m_view.nSort = nColumn < 0 ? SortColumn::kNone : static_cast<SortColumn>(nColumn);
+  m_view.bReverse = bReverse;
   // Every column's base order is ascending by its own key.
   m_ctlResultList->horizontalHeader()->setSortIndicator(nColumn, bReverse ? Qt::DescendingOrder : Qt::AscendingOrder);
 }

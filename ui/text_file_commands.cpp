@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
-#include <QTextEdit>
 
 #include <string>
 #include <utility>
@@ -39,10 +38,8 @@ void CMainDlg::InstallOpenCommand() {
   m_pCorpusAction = new QAction(QStringLiteral("コーパス(&C)..."), this);
   m_pCorpusAction->setObjectName(QStringLiteral("corpus"));
   connect(m_pCorpusAction, &QAction::triggered, this, [] { OpenCorpusWindow(); });
-  if (auto* pPane = qobject_cast<TextPane*>(m_ctlText)) {
-    pPane->SetOpenAction(m_pOpenAction);
-    pPane->SetCorpusAction(m_pCorpusAction);
-  }
+  m_ctlText->SetOpenAction(m_pOpenAction);
+  m_ctlText->SetCorpusAction(m_pCorpusAction);
 }
 
 void CMainDlg::OnOpenFile() {

@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 namespace lexorin::ui {
 
-QMenu* CreateTextPaneMenu(QTextEdit* pPane, QAction* pOpen, const QPoint& pos, QAction* pCorpus) {
+QMenu* CreateTextPaneMenu(QPlainTextEdit* pPane, QAction* pOpen, const QPoint& pos, QAction* pCorpus) {
   QMenu* pMenu = pPane->createStandardContextMenu(pos);
   // An item shows its shortcut after a TAB in its text.
   const QString strCopyKey = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);

@@ -7,7 +7,7 @@
 
 class QAction;
 class QMenu;
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace lexorin::ui {
 
@@ -16,6 +16,6 @@ namespace lexorin::ui {
 // window) follows it. Copy stays, without the
 // Ctrl+C that the standard menu shows beside it: in this window Ctrl+C
 // copies the list's rows.
-QMenu* CreateTextPaneMenu(QTextEdit* pPane, QAction* pOpen, const QPoint& pos, QAction* pCorpus = nullptr);
+QMenu* CreateTextPaneMenu(QPlainTextEdit* pPane, QAction* pOpen, const QPoint& pos, QAction* pCorpus = nullptr);
 
 }  // namespace lexorin::ui

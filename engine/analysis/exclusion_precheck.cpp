@@ -113,14 +113,6 @@ bool MayActAsLineBreak(char16_t u) {
 
 }  // namespace
 
-bool IsBuiltInRule(const boost::wregex& re, std::wstring_view strPattern) {
-  // The locale is not compared: without icase, collate or a regex message
-  // catalog it plays no part in these patterns. Compares the text in place,
-  // as str() would copy it.
-  return !re.empty() && re.flags() == boost::regex_constants::normal && re.size() == strPattern.size() &&
-         std::equal(strPattern.begin(), strPattern.end(), re.begin());
-}
-
 // With no line separator, ^ and $ are the text's ends, so "^[S]+[^S]*$"
 // says: a first unit in S, and no unit in S after the first one outside it;
 // "(^[R]|[R]$)" says: the first or the last unit is in R. One pass without a

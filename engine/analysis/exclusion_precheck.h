@@ -10,13 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include <boost/regex.hpp>
-
 namespace lexorin {
-
-// Whether re holds exactly the pattern text, compiled with the flags the
-// engine uses for its rules, so a verdict computed here equals its search.
-bool IsBuiltInRule(const boost::wregex& re, std::wstring_view strPattern);
 
 // Whether kAlnumRulePattern and kHiraganaRulePattern match the text, in one
 // pass over it; std::nullopt when the text holds a unit that may act as a

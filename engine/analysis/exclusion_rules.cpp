@@ -1,18 +1,40 @@
-// The exclusion rules applied to the filtered view.
-#include "analysis/rules/exclusion_patterns.h"
+// The exclusion rules, compiled once, and their verdicts.
+#include "analysis/exclusion_rules.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "analysis/exclusion_precheck.h"
+#include "analysis/rule_regexes.h"
+#include "analysis/rules/exclusion_patterns.h"
 #include "platform/prefetch.h"
-#include "analysis/term_engine.h"
 
 namespace lexorin {
+namespace {
+
+std::shared_ptr<const CompiledRules> Compile(boost::wregex reAlnum, boost::wregex reHiragana) {
+  auto pCompiled = std::make_shared<CompiledRules>();
+  pCompiled->bAlnumBuiltIn = IsBuiltInRule(reAlnum, kAlnumRulePattern);
+  pCompiled->bHiraganaBuiltIn = IsBuiltInRule(reHiragana, kHiraganaRulePattern);
+  pCompiled->m_reAlnum = std::move(reAlnum);
+  pCompiled->m_reHiragana = std::move(reHiragana);
+  return pCompiled;
+}
+
+boost::wregex CompilePattern(std::wstring_view strPattern) {
+  try {
+    return boost::wregex(strPattern.data(), strPattern.data() + strPattern.size());
+  } catch (const boost::regex_error& e) {
+    throw std::invalid_argument(std::string("exclusion rule: ") + e.what());
+  }
+}
 
 // Boost.Regex sees one wchar_t per UTF-16 code unit: surrogates are never
 // combined, so ranges compare code-unit values.
-bool CTermEngine::SearchRule(const boost::wregex& re, std::u16string_view strText) const {
+bool SearchRule(const boost::wregex& re, std::u16string_view strText) {
   if (re.empty()) return false;
   // The wide copy reuses one buffer, and only whether there is a match is
   // asked, so a search allocates nothing once the buffer has grown.
@@ -21,25 +43,50 @@ bool CTermEngine::SearchRule(const boost::wregex& re, std::u16string_view strTex
   return boost::regex_search(wide.cbegin(), wide.cend(), re);
 }
 
-bool CTermEngine::PassesAlnumRule(std::u16string_view strText) const {
-  return !m_bUseAlnumRule || !SearchRule(m_reAlnum, strText);
+}  // namespace
+
+bool IsBuiltInRule(const boost::wregex& re, std::wstring_view strPattern) {
+  // The locale is not compared: without icase, collate or a regex message
+  // catalog it plays no part in these patterns. Compares the text in place,
+  // as str() would copy it.
+  return !re.empty() && re.flags() == boost::regex_constants::normal && re.size() == strPattern.size() &&
+         std::equal(strPattern.begin(), strPattern.end(), re.begin());
 }
 
-bool CTermEngine::PassesHiraganaRule(std::u16string_view strText) const {
-  return !m_bUseHiraganaRule || !SearchRule(m_reHiragana, strText);
+CExclusionRules::CExclusionRules() {
+  // Every engine shares them: a compiled expression is only read.
+  static const std::shared_ptr<const CompiledRules> pBuiltIn =
+      Compile(CompilePattern(kAlnumRulePattern), CompilePattern(kHiraganaRulePattern));
+  m_pCompiled = pBuiltIn;
 }
 
-CTermEngine::RuleForms CTermEngine::CurrentRuleForms() const {
-  return {IsBuiltInRule(m_reAlnum, kAlnumRulePattern), IsBuiltInRule(m_reHiragana, kHiraganaRulePattern)};
+CExclusionRules::CExclusionRules(std::wstring_view strAlnum, std::wstring_view strHiragana)
+    : m_pCompiled(Compile(CompilePattern(strAlnum), CompilePattern(strHiragana))) {}
+
+CExclusionRules::CExclusionRules(std::shared_ptr<const CompiledRules> pCompiled) : m_pCompiled(std::move(pCompiled)) {
+  if (!m_pCompiled) throw std::invalid_argument("CExclusionRules: no compiled rules");
+}
+
+CExclusionRules MakeExclusionRules(boost::wregex reAlnum, boost::wregex reHiragana) {
+  return CExclusionRules(Compile(std::move(reAlnum), std::move(reHiragana)));
+}
+
+bool CExclusionRules::PassesAlnumRule(const ViewSettings& settings, std::u16string_view strText) const {
+  return !settings.bAlnumRule || !SearchRule(m_pCompiled->m_reAlnum, strText);
+}
+
+bool CExclusionRules::PassesHiraganaRule(const ViewSettings& settings, std::u16string_view strText) const {
+  return !settings.bHiraganaRule || !SearchRule(m_pCompiled->m_reHiragana, strText);
 }
 
 // As PassesAlnumRule and then PassesHiraganaRule. A rule with its built-in
 // pattern is decided by the verdicts kept with the entry, found once per
 // text (by the analysis for its entries); only a text with a line separator
 // in it is searched.
-bool CTermEngine::PassesRules(const CTermEntry& entry, const RuleForms& forms) const {
-  const bool bAlnumFast = m_bUseAlnumRule && forms.bAlnumBuiltIn;
-  const bool bHiraganaFast = m_bUseHiraganaRule && forms.bHiraganaBuiltIn;
+bool CExclusionRules::PassesRules(const ViewSettings& settings, const CTermEntry& entry) const {
+  const CompiledRules& rules = *m_pCompiled;
+  const bool bAlnumFast = settings.bAlnumRule && rules.bAlnumBuiltIn;
+  const bool bHiraganaFast = settings.bHiraganaRule && rules.bHiraganaBuiltIn;
   std::uint8_t nVerdicts = VERDICT_SEARCH;
   if (bAlnumFast || bHiraganaFast) {
     nVerdicts = entry.GetRuleVerdicts();
@@ -49,23 +96,17 @@ bool CTermEngine::PassesRules(const CTermEntry& entry, const RuleForms& forms) c
     }
   }
   const bool bSearch = (nVerdicts & VERDICT_SEARCH) != 0;
-  if (m_bUseAlnumRule && (bAlnumFast && !bSearch ? (nVerdicts & VERDICT_ALNUM) != 0
-                                                 : SearchRule(m_reAlnum, entry.GetText())))
+  if (settings.bAlnumRule && (bAlnumFast && !bSearch ? (nVerdicts & VERDICT_ALNUM) != 0
+                                                     : SearchRule(rules.m_reAlnum, entry.GetText())))
     return false;
-  if (m_bUseHiraganaRule && (bHiraganaFast && !bSearch ? (nVerdicts & VERDICT_HIRAGANA) != 0
-                                                       : SearchRule(m_reHiragana, entry.GetText())))
+  if (settings.bHiraganaRule && (bHiraganaFast && !bSearch ? (nVerdicts & VERDICT_HIRAGANA) != 0
+                                                           : SearchRule(rules.m_reHiragana, entry.GetText())))
     return false;
   return true;
 }
 
-void CTermEngine::ApplyExclusions() {
-  m_arrDisplayed.clear();
-  AppendPassing(m_arrFiltered, m_arrDisplayed);
-}
-
-void CTermEngine::AppendPassing(const TermView& view, TermView& shown) const {
+void CExclusionRules::AppendPassing(const ViewSettings& settings, const TermView& view, TermView& shown) const {
   shown.reserve(shown.size() + view.size());
-  const RuleForms forms = CurrentRuleForms();
   // A sorted view visits the entries all over the store: each is fetched a
   // few rows ahead, so that the waits overlap.
   constexpr std::size_t kAhead = 8;
@@ -73,8 +114,14 @@ void CTermEngine::AppendPassing(const TermView& view, TermView& shown) const {
   for (std::size_t i = 0; i < n; ++i) {
     if (i + kAhead < n) PrefetchForRead(view[i + kAhead]);
     const CTermEntry* pEntry = view[i];
-    if (PassesRules(*pEntry, forms)) shown.push_back(pEntry);
+    if (PassesRules(settings, *pEntry)) shown.push_back(pEntry);
   }
+}
+
+TermView ExcludeTerms(const ViewSettings& settings, const CExclusionRules& rules, const TermView& view) {
+  TermView shown;
+  rules.AppendPassing(settings, view, shown);
+  return shown;
 }
 
 }  // namespace lexorin

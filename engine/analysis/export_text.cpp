@@ -8,9 +8,13 @@ std::u16string CTermEngine::BuildExportText(bool bAllEntries) const {
   std::size_t nEstimate = 0;  // one allocation for the usual case
   for (const CTermEntry* pEntry : m_arrFiltered) nEstimate += 2 * pEntry->GetLength() + 2 * CONTEXT_WIDTH + 4;
   text.reserve(nEstimate);
-  const RuleForms forms = CurrentRuleForms();
+  // The rules as the displayed view was built with them.
+  TermView passing;
+  m_rules.AppendPassing(m_shownBy, m_arrFiltered, passing);
+  std::size_t nPassing = 0;
   for (const CTermEntry* pEntry : m_arrFiltered) {
-    const bool bPasses = PassesRules(*pEntry, forms);
+    const bool bPasses = nPassing < passing.size() && passing[nPassing] == pEntry;
+    nPassing += bPasses;
     if (!bPasses && !bAllEntries) continue;
     if (bAllEntries) text += bPasses ? u"\t" : u"\u00D7\t";
     text += pEntry->GetText();

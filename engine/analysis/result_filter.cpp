@@ -1,7 +1,7 @@
 // The string, length and frequency filter that builds the filtered view.
-#include <cstdint>
+#include "analysis/result_filter.h"
 
-#include "analysis/term_engine.h"
+#include <cstdint>
 
 namespace lexorin {
 namespace {
@@ -19,12 +19,13 @@ bool PassesBound(int nMode, T value, T bound) {
 
 }  // namespace
 
-bool CTermEngine::MatchesFilter(MatchMode nMode, unsigned nLength, int nFreq, std::u16string_view strText) const {
+bool MatchesFilter(const ViewSettings& settings, unsigned nLength, int nFreq, std::u16string_view strText) {
   // The length bound compares unsigned, so a negative bound is a huge one.
-  if (!PassesBound<std::uint32_t>(m_nLengthMode, nLength, static_cast<std::uint32_t>(m_nLengthBound))) return false;
-  if (!PassesBound<std::int32_t>(m_nFreqMode, nFreq, m_nFreqBound)) return false;
-  const std::u16string_view strFilter = m_strFilter;
-  switch (nMode) {
+  if (!PassesBound<std::uint32_t>(settings.nLengthMode, nLength, static_cast<std::uint32_t>(settings.nLengthBound)))
+    return false;
+  if (!PassesBound<std::int32_t>(settings.nFreqMode, nFreq, settings.nFreqBound)) return false;
+  const std::u16string_view strFilter = settings.strFilter;
+  switch (settings.nMatch) {
     case MATCH_EXACT: return strText == strFilter;
     case MATCH_PARTIAL: return strText.find(strFilter) != std::u16string_view::npos;
     case MATCH_PREFIX: return strText.starts_with(strFilter);
@@ -34,13 +35,18 @@ bool CTermEngine::MatchesFilter(MatchMode nMode, unsigned nLength, int nFreq, st
   }
 }
 
-void CTermEngine::ApplyFilter(MatchMode nMode) {
-  m_arrFiltered.clear();
-  // Room for the whole store at once: growing step by step would copy the
+void AppendFiltered(const ViewSettings& settings, const TermStore& terms, TermView& view) {
+  // Room for the whole list at once: growing step by step would copy the
   // view over and over.
-  m_arrFiltered.reserve(m_lstTerms.size());
-  for (const CTermEntry& entry : m_lstTerms)
-    if (MatchesFilter(nMode, entry.GetLength(), entry.GetFreq(), entry.GetText())) m_arrFiltered.push_back(&entry);
+  view.reserve(view.size() + terms.size());
+  for (const CTermEntry& entry : terms)
+    if (MatchesFilter(settings, entry.GetLength(), entry.GetFreq(), entry.GetText())) view.push_back(&entry);
+}
+
+TermView FilterTerms(const ViewSettings& settings, const TermStore& terms) {
+  TermView view;
+  AppendFiltered(settings, terms, view);
+  return view;
 }
 
 }  // namespace lexorin

@@ -4,30 +4,19 @@
 
 namespace lexorin {
 
-void ApplyViewSettings(CTermEngine& engine, const ViewSettings& view) {
-  engine.m_strFilter = view.strFilter;
-  engine.m_nLengthMode = view.nLengthMode;
-  engine.m_nLengthBound = view.nLengthBound;
-  engine.m_nFreqMode = view.nFreqMode;
-  engine.m_nFreqBound = view.nFreqBound;
-  engine.m_bUseAlnumRule = view.bAlnumRule;
-  engine.m_bUseHiraganaRule = view.bHiraganaRule;
-}
-
 void BuildResultView(CTermEngine& engine, const ViewSettings& view, SortedViews sorted) {
-  ApplyViewSettings(engine, view);
-  engine.ApplyFilter(view.nMatch);
+  engine.ApplyFilter(view);
+  const EntryComparator cmp = ColumnComparator(view.nSort, view.bReverse);
   // Store texts are unique, so every column's order but the kind's ranks
   // any two entries apart; entries of one kind stay in the order sorting
   // the whole filtered view leaves them.
-  constexpr int kKindColumn = 1;
-  if (sorted == SortedViews::kShownOnly && view.nSortColumn != kKindColumn) {
-    engine.ApplyExclusions();
-    SortView(engine.m_arrDisplayed, ColumnComparator(view.nSortColumn, view.bReverse));
+  if (sorted == SortedViews::kShownOnly && view.nSort != SortColumn::kKind) {
+    engine.ApplyExclusions(view);
+    if (cmp) SortView(engine.m_arrDisplayed, cmp);
     return;
   }
-  SortView(engine.m_arrFiltered, ColumnComparator(view.nSortColumn, view.bReverse));
-  engine.ApplyExclusions();
+  if (cmp) SortView(engine.m_arrFiltered, cmp);
+  engine.ApplyExclusions(view);
 }
 
 }  // namespace lexorin

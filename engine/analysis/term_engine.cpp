@@ -1,18 +1,16 @@
-// Engine construction, reset and text input.
+// Engine construction, reset, text input and the rebuilding of the views.
 #include "analysis/term_engine.h"
 
 #include <algorithm>
 #include <functional>
 #include <utility>
 
-#include "analysis/rules/exclusion_patterns.h"
+#include "analysis/result_filter.h"
 #include "analysis/work_copy.h"
 
 namespace lexorin {
 
-CTermEngine::CTermEngine()
-    : m_reAlnum(kAlnumRulePattern.data(), kAlnumRulePattern.data() + kAlnumRulePattern.size()),
-      m_reHiragana(kHiraganaRulePattern.data(), kHiraganaRulePattern.data() + kHiraganaRulePattern.size()) {}
+CTermEngine::CTermEngine(CExclusionRules rules) : m_rules(std::move(rules)) {}
 
 CTermEngine::~CTermEngine() { Reset(); }
 
@@ -49,6 +47,17 @@ void CTermEngine::SetText(std::u16string&& strText) {
   Reset();
   m_strSource = std::move(strTaken);
   FillWorkCopy();
+}
+
+void CTermEngine::ApplyFilter(const ViewSettings& settings) {
+  m_arrFiltered.clear();
+  AppendFiltered(settings, m_lstTerms, m_arrFiltered);
+}
+
+void CTermEngine::ApplyExclusions(const ViewSettings& settings) {
+  m_arrDisplayed.clear();
+  m_shownBy = settings;
+  m_rules.AppendPassing(settings, m_arrFiltered, m_arrDisplayed);
 }
 
 void CTermEngine::FillWorkCopy() {

@@ -6,9 +6,9 @@
 //   lexorin::CTermEngine engine;
 //   engine.SetText(u"テキスト解析ツールでテキストを解析する。");
 //   engine.Analyze(/*bKeyPhrase=*/1);
-//   // write the filter settings (m_strFilter, m_nLengthMode, ...), then
-//   engine.ApplyFilter(lexorin::MATCH_PARTIAL);
-//   engine.ApplyExclusions();
+//   lexorin::ViewSettings settings;   // the defaults; a front end fills it
+//   engine.ApplyFilter(settings);
+//   engine.ApplyExclusions(settings);
 //   for (const lexorin::CTermEntry* e : engine.m_arrDisplayed) ...
 //
 // Text is UTF-16: every length, position and offset counts code units, and
@@ -42,8 +42,6 @@
 // case with their enumeration's prefix (CC_KANJI, MATCH_SUFFIX).
 #pragma once
 
-#include <boost/regex.hpp>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -51,32 +49,14 @@
 #include <vector>
 
 #include "analysis/char_class.h"
+#include "analysis/exclusion_rules.h"
 #include "analysis/term_entry.h"
+#include "analysis/view_settings.h"
 
 namespace lexorin {
 
 struct TextReadOptions;
 struct TextReadReport;
-
-// How the filtering string selects terms.
-enum MatchMode : int {
-  MATCH_EXACT = 0,    // the text equals the filtering string
-  MATCH_PARTIAL = 1,  // the filtering string occurs in the text
-  MATCH_PREFIX = 2,   // the text starts with it
-  MATCH_SUFFIX = 3,   // the text ends with it
-};
-
-// A length or frequency bound. Below 0 counts as none; above 2 passes nothing.
-enum BoundMode : int {
-  BOUND_NONE = 0,
-  BOUND_MIN = 1,  // bound <= value
-  BOUND_MAX = 2,  // value <= bound
-};
-
-// The term store: owns its entries. Views hold pointers into it, valid until
-// the next Reset or Analyze, and read through them only.
-using TermStore = std::vector<CTermEntry>;
-using TermView = std::vector<const CTermEntry*>;
 
 class CTermEngine {
  public:
@@ -87,14 +67,15 @@ class CTermEngine {
 
   // ---- Construction, Reset and SetText: term_engine.cpp ----------------
 
-  // Empty texts, store and views; compiles the two exclusion rules.
-  CTermEngine();
+  // Empty texts, store and views, with the exclusion rules given (the
+  // built-in ones by default; tests bring their own).
+  explicit CTermEngine(CExclusionRules rules = CExclusionRules());
   ~CTermEngine();
   CTermEngine(const CTermEngine&) = delete;
   CTermEngine& operator=(const CTermEngine&) = delete;
 
   // Empties the source text, the class list, the store and both views.
-  // Leaves m_strWork, the filter settings and the compiled rules. Returns 1.
+  // Leaves m_strWork and the exclusion rules. Returns 1.
   int Reset();
 
   // Reset, then store the text as the source text and as the working copy
@@ -143,25 +124,18 @@ class CTermEngine {
   LoadStatus LoadFile(const std::filesystem::path& path);
   LoadStatus LoadFile(const std::filesystem::path& path, const TextReadOptions& options, TextReadReport* pReport);
 
-  // ---- Filtering, which rebuilds the views: result_filter.cpp
-  //      (MatchesFilter, ApplyFilter), exclusion_rules.cpp (the rules) -----
+  // ---- Filtering, which rebuilds the views: term_engine.cpp over
+  //      result_filter.h (MatchesFilter) and exclusion_rules.h (the rules) --
 
-  // Tests one entry's length, frequency and text against the settings.
-  bool MatchesFilter(MatchMode nMode, unsigned nLength, int nFreq, std::u16string_view strText) const;
-  // Rebuilds m_arrFiltered from the store, in store order.
-  void ApplyFilter(MatchMode nMode);
-  // false when the space/alphanumeric rule is on and excludes the text.
-  bool PassesAlnumRule(std::u16string_view strText) const;
-  // false when the leading/trailing hiragana rule is on and excludes the text.
-  bool PassesHiraganaRule(std::u16string_view strText) const;
-  // Rebuilds m_arrDisplayed: m_arrFiltered minus what the rules exclude, in
-  // the same order. A rule that holds its built-in pattern is decided
-  // without a regular-expression search.
-  void ApplyExclusions();
-  // The same rule for a list that is not this engine's view (a store folded
-  // from it, a corpus's store): the entries of view that the active rules
-  // pass, appended to shown in the same order.
-  void AppendPassing(const TermView& view, TermView& shown) const;
+  // Rebuilds m_arrFiltered from the store, in store order: the entries that
+  // pass the settings' string, length and frequency filter.
+  void ApplyFilter(const ViewSettings& settings);
+  // Rebuilds m_arrDisplayed: m_arrFiltered minus what the rules the
+  // settings turn on exclude, in the same order.
+  void ApplyExclusions(const ViewSettings& settings);
+  // The engine's exclusion rules, for a list that is not its view (a store
+  // folded from it, a corpus's store).
+  const CExclusionRules& Rules() const noexcept { return m_rules; }
 
   // ---- Context lines and export text: context_text.cpp, export_text.cpp --
 
@@ -181,23 +155,15 @@ class CTermEngine {
   // One line per filtered entry: term, TAB, first context line, LF. With
   // bAllEntries, every filtered entry with a first column that is empty for
   // shown entries and "×" for excluded ones; without, only shown entries.
+  // Shown: passing the rules as the last ApplyExclusions applied them.
   std::u16string BuildExportText(bool bAllEntries) const;
 
-  // ---- State (read by the front ends; settings written by them) ----------
+  // ---- State (read by the front ends) ------------------------------------
 
   std::u16string m_strSource;             // the text as handed in
   std::u16string m_strWork;               // the same with CR and LF as spaces
   std::vector<std::uint8_t> m_lstClass;   // always empty: Analyze classifies each code unit as it goes
   TermStore m_lstTerms;                   // the term store
-  boost::wregex m_reAlnum;                // space/alphanumeric exclusion rule
-  boost::wregex m_reHiragana;             // leading/trailing hiragana rule
-  bool m_bUseAlnumRule = true;
-  bool m_bUseHiraganaRule = true;
-  std::u16string m_strFilter;             // the filtering string
-  int m_nLengthMode = BOUND_MIN;          // BoundMode of the length bound
-  int m_nLengthBound = 3;
-  int m_nFreqMode = BOUND_NONE;           // BoundMode of the frequency bound
-  int m_nFreqBound = 0;
   TermView m_arrFiltered;                 // entries passing string, length, frequency
   TermView m_arrDisplayed;                // m_arrFiltered minus excluded entries
 
@@ -208,19 +174,8 @@ class CTermEngine {
   // context_text.cpp: GetContextLine, appended to out.
   void AppendContextLine(std::u16string& out, const CTermEntry* pEntry, int nOccur, int nLength) const;
 
-  // exclusion_rules.cpp, from here on.
-  bool SearchRule(const boost::wregex& re, std::u16string_view strText) const;
-
-  // Whether each rule's regex holds its built-in pattern, which lets its
-  // verdict skip the search. Read once per pass over the entries, since a
-  // caller may assign other regexes between passes.
-  struct RuleForms {
-    bool bAlnumBuiltIn = false;
-    bool bHiraganaBuiltIn = false;
-  };
-  RuleForms CurrentRuleForms() const;
-  // Whether an entry passes both active rules.
-  bool PassesRules(const CTermEntry& entry, const RuleForms& forms) const;
+  CExclusionRules m_rules;                // the two exclusion rules, compiled
+  ViewSettings m_shownBy;                 // the settings m_arrDisplayed was last built with
 };
 
 }  // namespace lexorin

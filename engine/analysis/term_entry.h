@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/char_class.h"
 #include "analysis/occurrence_list.h"
@@ -59,5 +60,10 @@ class CTermEntry {
  private:
   mutable std::uint8_t m_nRuleVerdicts = 0;
 };
+
+// The term store: owns its entries. Views hold pointers into it, valid until
+// the next Reset or Analyze, and read through them only.
+using TermStore = std::vector<CTermEntry>;
+using TermView = std::vector<const CTermEntry*>;
 
 }  // namespace lexorin

@@ -51,7 +51,8 @@ int CompareKindDesc(const CTermEntry* a, const CTermEntry* b) { return CompareKi
 int CompareLengthDesc(const CTermEntry* a, const CTermEntry* b) { return CompareLengthAsc(b, a); }
 int CompareFreqDesc(const CTermEntry* a, const CTermEntry* b) { return CompareFreqAsc(b, a); }
 
-EntryComparator ColumnComparator(int nColumn, bool bReverse) {
+EntryComparator ColumnComparator(SortColumn nSort, bool bReverse) {
+  const int nColumn = static_cast<int>(nSort);
   static constexpr EntryComparator kComparators[4][2] = {
       {CompareTermAsc, CompareTermDesc},
       {CompareKindAsc, CompareKindDesc},
@@ -203,7 +204,7 @@ void RadixSort(OrderKey* keys, OrderKey* spare, bool bInSpare, std::size_t n, in
 // alone, since only std::sort on the comparator decides their order then.
 template <int nColumn, bool bReverse>
 bool SortUniqueByOrderKeys(TermView& view) {
-  const EntryComparator cmp = ColumnComparator(nColumn, bReverse);
+  const EntryComparator cmp = ColumnComparator(static_cast<SortColumn>(nColumn), bReverse);
   std::vector<OrderKey> keys(view.size());
   // Entries and texts are fetched a few rows ahead, so that their cache
   // misses overlap.
@@ -235,14 +236,15 @@ void SortColumnKeys(TermView& view) {
   if constexpr (nColumn == 1) {
     SortByKind<bReverse>(view);
   } else {
-    if (!SortUniqueByOrderKeys<nColumn, bReverse>(view)) SortWithComparator(view, ColumnComparator(nColumn, bReverse));
+    if (!SortUniqueByOrderKeys<nColumn, bReverse>(view))
+      SortWithComparator(view, ColumnComparator(static_cast<SortColumn>(nColumn), bReverse));
   }
 }
 
 template <int nColumn>
-bool SortColumn(TermView& view, EntryComparator cmp) {
-  if (cmp == ColumnComparator(nColumn, false)) return SortColumnKeys<nColumn, false>(view), true;
-  if (cmp == ColumnComparator(nColumn, true)) return SortColumnKeys<nColumn, true>(view), true;
+bool SortByColumn(TermView& view, EntryComparator cmp) {
+  if (cmp == ColumnComparator(static_cast<SortColumn>(nColumn), false)) return SortColumnKeys<nColumn, false>(view), true;
+  if (cmp == ColumnComparator(static_cast<SortColumn>(nColumn), true)) return SortColumnKeys<nColumn, true>(view), true;
   return false;
 }
 
@@ -250,7 +252,7 @@ bool SortColumn(TermView& view, EntryComparator cmp) {
 
 void SortView(TermView& view, EntryComparator cmp) {
   if (!cmp) return;
-  if (SortColumn<0>(view, cmp) || SortColumn<1>(view, cmp) || SortColumn<2>(view, cmp) || SortColumn<3>(view, cmp))
+  if (SortByColumn<0>(view, cmp) || SortByColumn<1>(view, cmp) || SortByColumn<2>(view, cmp) || SortByColumn<3>(view, cmp))
     return;
   SortWithComparator(view, cmp);
 }

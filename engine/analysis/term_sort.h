@@ -3,7 +3,8 @@
 
 #include <cstddef>
 
-#include "analysis/term_engine.h"
+#include "analysis/term_entry.h"
+#include "analysis/view_settings.h"
 
 namespace lexorin {
 
@@ -21,9 +22,9 @@ int CompareFreqDesc(const CTermEntry* a, const CTermEntry* b);
 
 using EntryComparator = int (*)(const CTermEntry*, const CTermEntry*);
 
-// The comparator of a list column (0 term, 1 kind, 2 length, 3 frequency):
-// the base order, or its exact reverse. nullptr for any other column.
-EntryComparator ColumnComparator(int nColumn, bool bReverse);
+// The comparator of a list column (term, kind, length, frequency): the base
+// order, or its exact reverse. nullptr for keyness, none or any other value.
+EntryComparator ColumnComparator(SortColumn nColumn, bool bReverse);
 
 // Sorts a view in place (unstable) by a comparator.
 void SortView(TermView& view, EntryComparator cmp);

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "analysis/result_filter.h"
 #include "analysis/term_sort.h"
 #include "glossary/blank_folding.h"
 #include "glossary/keyness.h"
@@ -11,17 +12,18 @@
 namespace lexorin {
 
 TermTable BuildTermTable(const CCorpusStore& corpus, const TableSettings& settings) {
-  if (settings.pFilter == nullptr) throw std::invalid_argument("BuildTermTable: no filter settings");
-  TermView view = FilterTerms(*settings.pFilter, settings.nMatch, corpus.m_lstTerms);
+  const ViewSettings& view = settings.view;
+  TermView filtered = FilterTerms(view, corpus.m_lstTerms);
   std::vector<KeynessScore> scores;
   if (settings.pReference) scores = ScoreKeyness(corpus.m_lstTerms, *settings.pReference);
-  if (settings.nSortColumn == kSortByKeyness) {
+  if (view.nSort == SortColumn::kKeyness) {
     if (!settings.pReference) throw std::invalid_argument("BuildTermTable: keyness order without a reference");
-    SortByKeyness(view, corpus.m_lstTerms, scores, settings.bReverse);
-  } else if (settings.nSortColumn != kSortNone) {
-    SortView(view, ColumnComparator(settings.nSortColumn, settings.bReverse));
+    SortByKeyness(filtered, corpus.m_lstTerms, scores, view.bReverse);
+  } else if (const EntryComparator cmp = ColumnComparator(view.nSort, view.bReverse)) {
+    SortView(filtered, cmp);
   }
-  TermView shown = settings.bExclude ? ExcludeTerms(*settings.pFilter, view) : std::move(view);
+  const CExclusionRules rules = settings.pRules ? *settings.pRules : CExclusionRules();
+  TermView shown = ExcludeTerms(view, rules, filtered);
   if (settings.pKnown && !settings.bKnownMark) HideKnown(shown, *settings.pKnown);
 
   TermTable table = CorpusTable(corpus, shown);

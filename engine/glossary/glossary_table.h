@@ -15,7 +15,9 @@
 
 #include <vector>
 
+#include "analysis/exclusion_rules.h"
 #include "analysis/term_engine.h"
+#include "analysis/view_settings.h"
 #include "glossary/corpus_store.h"
 #include "glossary/known_terms.h"
 #include "glossary/term_counts.h"
@@ -23,22 +25,13 @@
 
 namespace lexorin {
 
-// The sort column that orders by keyness (ll descending, then by term);
-// the others are ColumnComparator's (term_sort.h): 0 term, 1 kind,
-// 2 length, 3 frequency.
-inline constexpr int kSortByKeyness = 4;
-// No sort: the corpus's own order (first appearance).
-inline constexpr int kSortNone = -1;
-
 struct TableSettings {
-  // The filtering string, the bounds and the two rules, as the front ends
-  // set them on an engine (term_engine.h); the engine is read only.
-  const CTermEngine* pFilter = nullptr;
-  MatchMode nMatch = MATCH_PARTIAL;
-  int nSortColumn = 2;
-  bool bReverse = false;
-  // false: every term that passes the filter, the two rules not applied.
-  bool bExclude = true;
+  // The filter, the sort and the two rules, as the result list has them.
+  // SortColumn::kKeyness needs a reference, kNone keeps the corpus's own
+  // order (first appearance).
+  ViewSettings view;
+  // The rules compiled; nullptr: the built-in ones.
+  const CExclusionRules* pRules = nullptr;
   // The docs column (several documents).
   bool bDocs = false;
   // Scored against this reference when given (the keyness columns).

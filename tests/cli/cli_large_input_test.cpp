@@ -40,7 +40,7 @@ std::string ExpectedOutput(int bKeyPhrase, int nCopies) {
     e.SetFreq(e.GetFreq() * nCopies);
     view.push_back(&e);
   }
-  SortView(view, ColumnComparator(0, false));
+  SortView(view, ColumnComparator(SortColumn::kTerm, false));
   return cli::FormatTsv(std::vector<const CTermEntry*>(view.begin(), view.end()));
 }
 

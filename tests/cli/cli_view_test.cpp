@@ -78,7 +78,7 @@ TEST(CliAnalyzeView, SortingOnlyTheShownEntriesKeepsTheirOrder) {
       for (const bool bReverse : {false, true}) {
         for (const bool bRules : {false, true}) {
           ViewSettings view;
-          view.nSortColumn = nColumn;
+          view.nSort = static_cast<SortColumn>(nColumn);
           view.bReverse = bReverse;
           view.bAlnumRule = view.bHiraganaRule = bRules;
           BuildResultView(engine, view, SortedViews::kFilteredAndShown);
@@ -127,7 +127,7 @@ TEST(CliOptionsParse, DefaultsAreTheWindowsStateAfterAnAnalysis) {
   EXPECT_EQ(opts->view.nLengthMode, BOUND_MIN);
   EXPECT_EQ(opts->view.nLengthBound, 3);
   EXPECT_TRUE(opts->view.bAlnumRule && opts->view.bHiraganaRule);
-  EXPECT_EQ(opts->view.nSortColumn, 2);
+  EXPECT_EQ(opts->view.nSort, SortColumn::kLength);
   EXPECT_FALSE(opts->view.bReverse);
 }
 
@@ -155,7 +155,7 @@ TEST(CliOptionsParse, ValuesAfterAnEqualsSign) {
     EXPECT_EQ(a->view.strFilter, b->view.strFilter);
     EXPECT_EQ(a->view.nLengthMode, b->view.nLengthMode);
     EXPECT_EQ(a->view.nLengthBound, b->view.nLengthBound);
-    EXPECT_EQ(a->view.nSortColumn, b->view.nSortColumn);
+    EXPECT_EQ(a->view.nSort, b->view.nSort);
     EXPECT_EQ(a->read.nEncoding, b->read.nEncoding);
   }
   std::string error;

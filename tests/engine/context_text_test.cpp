@@ -121,30 +121,34 @@ class ExportText : public ::testing::Test {
     AddShownEntry(engine, u"漢字", {0});
     AddShownEntry(engine, u"する", {3});
     AddShownEntry(engine, u"ABC", {6});
-    engine.m_nLengthMode = BOUND_NONE;
-    engine.m_strFilter.clear();
-    engine.ApplyFilter(MATCH_PARTIAL);
+    settings.nLengthMode = BOUND_NONE;
+    engine.ApplyFilter(settings);
     pad = [](int p) { return std::u16string(static_cast<std::size_t>(30 - p), u' '); };
   }
   CTermEngine engine;
+  ViewSettings settings;
   std::function<std::u16string(int)> pad;
 };
 
+// Shown are the entries that pass the rules as the displayed view was last
+// built.
 TEST_F(ExportText, BothFormsWithRulesOnAndOff) {
   const std::u16string work = u"漢字\tする ABC";
   const std::u16string l1 = u"漢字\t" + pad(0) + work + u"\n";
   const std::u16string l2 = u"する\t" + pad(3) + work + u"\n";
   const std::u16string l3 = u"ABC\t" + pad(6) + work + u"\n";
 
-  engine.m_bUseAlnumRule = engine.m_bUseHiraganaRule = true;
+  engine.ApplyExclusions(settings);
   EXPECT_EQ(engine.BuildExportText(false), l1);
   EXPECT_EQ(engine.BuildExportText(true), u"\t" + l1 + u"×\t" + l2 + u"×\t" + l3);
 
-  engine.m_bUseHiraganaRule = false;
+  settings.bHiraganaRule = false;
+  engine.ApplyExclusions(settings);
   EXPECT_EQ(engine.BuildExportText(false), l1 + l2);
   EXPECT_EQ(engine.BuildExportText(true), u"\t" + l1 + u"\t" + l2 + u"×\t" + l3);
 
-  engine.m_bUseAlnumRule = false;
+  settings.bAlnumRule = false;
+  engine.ApplyExclusions(settings);
   EXPECT_EQ(engine.BuildExportText(false), l1 + l2 + l3);
   EXPECT_EQ(engine.BuildExportText(true), u"\t" + l1 + u"\t" + l2 + u"\t" + l3);
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "analysis/rules/exclusion_patterns.h"
 #include "analysis/term_engine.h"
+#include "analysis/view_settings.h"
 
 namespace lexorin {
 namespace {
@@ -55,29 +57,32 @@ TEST(SetText, ViewsOfTheEnginesOwnTexts) {
   EXPECT_EQ(engine.m_strWork, work.substr(1));
 }
 
-TEST(Reset, EmptiesStoreAndViewsButKeepsWorkingCopyAndSettings) {
+TEST(Reset, EmptiesStoreAndViewsButKeepsWorkingCopyAndRules) {
   CTermEngine engine;
   engine.SetText(u"テスト、テスト");
   engine.Analyze(0);
   ASSERT_FALSE(engine.m_lstTerms.empty());
   engine.m_arrFiltered.push_back(&engine.m_lstTerms[0]);
   engine.m_arrDisplayed.push_back(&engine.m_lstTerms[0]);
-  engine.m_nLengthBound = 5;
   EXPECT_EQ(engine.Reset(), 1);
   EXPECT_TRUE(engine.m_strSource.empty());
   EXPECT_TRUE(engine.m_lstTerms.empty());
   EXPECT_TRUE(engine.m_arrFiltered.empty());
   EXPECT_TRUE(engine.m_arrDisplayed.empty());
   EXPECT_EQ(engine.m_strWork, u"テスト、テスト");
-  EXPECT_EQ(engine.m_nLengthBound, 5);
 }
 
 TEST(ExclusionRules, PatternsCompiledFromTheirFixedTexts) {
   EXPECT_EQ(kAlnumRulePattern.size(), 59u);
   EXPECT_EQ(kHiraganaRulePattern.size(), 15u);
-  CTermEngine engine;
-  EXPECT_FALSE(engine.m_reAlnum.empty());
-  EXPECT_FALSE(engine.m_reHiragana.empty());
+  // Compiled: each rule excludes a text of its own.
+  const ViewSettings s;
+  const CExclusionRules rules;
+  EXPECT_FALSE(rules.PassesAlnumRule(s, u"ABC"));
+  EXPECT_FALSE(rules.PassesHiraganaRule(s, u"する"));
+  // A pattern that does not compile is refused when the rules are made.
+  EXPECT_THROW(CExclusionRules(L"[", L"x"), std::invalid_argument);
+  EXPECT_THROW(CExclusionRules(L"x", L"(x"), std::invalid_argument);
 }
 
 }  // namespace

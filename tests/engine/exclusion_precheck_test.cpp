@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "analysis/exclusion_precheck.h"
+#include "analysis/rule_regexes.h"
 #include "analysis/rules/exclusion_patterns.h"
 #include "analysis/term_engine.h"
+#include "analysis/view_settings.h"
 
 namespace lexorin {
 namespace {
@@ -158,10 +160,9 @@ TEST(ExclusionPrecheck, NamedCases) {
 }
 
 TEST(ExclusionPrecheck, RecognisesOnlyTheBuiltInPatternAsCompiled) {
-  const CTermEngine engine;
-  EXPECT_TRUE(IsBuiltInRule(engine.m_reAlnum, kAlnumRulePattern));
-  EXPECT_TRUE(IsBuiltInRule(engine.m_reHiragana, kHiraganaRulePattern));
-  EXPECT_FALSE(IsBuiltInRule(engine.m_reAlnum, kHiraganaRulePattern));
+  EXPECT_TRUE(IsBuiltInRule(Compile(kAlnumRulePattern), kAlnumRulePattern));
+  EXPECT_TRUE(IsBuiltInRule(Compile(kHiraganaRulePattern), kHiraganaRulePattern));
+  EXPECT_FALSE(IsBuiltInRule(Compile(kAlnumRulePattern), kHiraganaRulePattern));
   EXPECT_FALSE(IsBuiltInRule(boost::wregex(), kAlnumRulePattern));
   const std::wstring strAlnum(kAlnumRulePattern);
   EXPECT_FALSE(IsBuiltInRule(boost::wregex(strAlnum, boost::regex::icase), kAlnumRulePattern));
@@ -179,9 +180,15 @@ void FillStore(CTermEngine& engine, const std::vector<std::u16string>& texts) {
     e.SetFreq(1);
     e.m_arrOccur.push_back(TermOccurrence{0});
   }
-  engine.m_strFilter.clear();
-  engine.m_nLengthMode = BOUND_NONE;
-  engine.m_nFreqMode = BOUND_NONE;
+}
+
+// No filtering string and no bounds; both rules on unless switched off.
+ViewSettings NoBounds(bool bAlnum = true, bool bHiragana = true) {
+  ViewSettings s;
+  s.nLengthMode = BOUND_NONE;
+  s.bAlnumRule = bAlnum;
+  s.bHiraganaRule = bHiragana;
+  return s;
 }
 
 std::vector<std::u16string> Shown(const CTermEngine& engine) {
@@ -191,10 +198,11 @@ std::vector<std::u16string> Shown(const CTermEngine& engine) {
 }
 
 // What the public helpers, which always search, say should be shown.
-std::vector<std::u16string> ShownBySearch(const CTermEngine& engine) {
+std::vector<std::u16string> ShownBySearch(const CTermEngine& engine, const ViewSettings& s) {
   std::vector<std::u16string> out;
   for (const CTermEntry* e : engine.m_arrFiltered)
-    if (engine.PassesAlnumRule(e->GetText()) && engine.PassesHiraganaRule(e->GetText())) out.push_back(e->GetText());
+    if (engine.Rules().PassesAlnumRule(s, e->GetText()) && engine.Rules().PassesHiraganaRule(s, e->GetText()))
+      out.push_back(e->GetText());
   return out;
 }
 
@@ -208,18 +216,17 @@ TEST(ExclusionPrecheck, ApplyExclusionsMatchesTheSearchingHelpers) {
   for (std::size_t i = 0; i < texts.size(); ++i) outside[i].SetText(texts[i]);
   for (const bool bAlnum : {false, true})
     for (const bool bHiragana : {false, true}) {
-      engine.m_bUseAlnumRule = bAlnum;
-      engine.m_bUseHiraganaRule = bHiragana;
-      engine.ApplyFilter(MATCH_PARTIAL);
+      const ViewSettings s = NoBounds(bAlnum, bHiragana);
+      engine.ApplyFilter(s);
       for (CTermEntry& e : outside) engine.m_arrFiltered.push_back(&e);
-      engine.ApplyExclusions();
-      EXPECT_EQ(Shown(engine), ShownBySearch(engine)) << bAlnum << bHiragana;
+      engine.ApplyExclusions(s);
+      EXPECT_EQ(Shown(engine), ShownBySearch(engine, s)) << bAlnum << bHiragana;
     }
 }
 
 // A large store's verdicts, found on the first pass and kept with the
 // entries: the same entries shown as by searching, in the view's order, with
-// the built-in rules and with assigned ones, and again from the kept verdicts.
+// the built-in rules and with other ones, and again from the kept verdicts.
 TEST(ExclusionPrecheck, LargeStoreVerdictsMatchTheSearchingHelpers) {
   const std::u16string kUnits = AlnumSetUnits() + kOtherUnits + u"\n";
   std::mt19937 rng(7);
@@ -229,19 +236,16 @@ TEST(ExclusionPrecheck, LargeStoreVerdictsMatchTheSearchingHelpers) {
     for (int i = 1 + static_cast<int>(rng() % 6); i > 0; --i) text += kUnits[rng() % kUnits.size()];
     texts.push_back(text);
   }
+  const ViewSettings s = NoBounds();
   for (const bool bAssigned : {false, true}) {
-    CTermEngine engine;
+    CTermEngine engine(bAssigned ? CExclusionRules(L"^[A-Z]", L"\u3042$") : CExclusionRules());
     FillStore(engine, texts);
-    if (bAssigned) {
-      engine.m_reAlnum = L"^[A-Z]";
-      engine.m_reHiragana = L"\u3042$";
-    }
-    engine.ApplyFilter(MATCH_PARTIAL);
+    engine.ApplyFilter(s);
     std::reverse(engine.m_arrFiltered.begin(), engine.m_arrFiltered.end());  // as a column sort would
     for (const bool bAgain : {false, true}) {
-      engine.ApplyExclusions();
+      engine.ApplyExclusions(s);
       const std::vector<std::u16string> shown = Shown(engine);
-      EXPECT_TRUE(shown == ShownBySearch(engine)) << bAssigned << bAgain;
+      EXPECT_TRUE(shown == ShownBySearch(engine, s)) << bAssigned << bAgain;
       EXPECT_GT(shown.size(), texts.size() / 10);
       EXPECT_LT(shown.size(), texts.size());
     }
@@ -249,7 +253,7 @@ TEST(ExclusionPrecheck, LargeStoreVerdictsMatchTheSearchingHelpers) {
 }
 
 // Analyze finds the built-in patterns' verdicts as it makes the entries;
-// rules assigned before or after the analysis are searched.
+// an engine given other rules searches them, for either rule.
 TEST(ExclusionPrecheck, VerdictsFromTheAnalysisFollowTheRules) {
   std::u16string text;
   std::mt19937 rng(11);
@@ -257,41 +261,41 @@ TEST(ExclusionPrecheck, VerdictsFromTheAnalysisFollowTheRules) {
                                                     u"3D画像", u"お客様", u"言語処理", u"PC用", u"ログ"};
   static constexpr std::u16string_view kBetween[] = {u"、", u"。", u"\n", u" ", u"は", u"を"};
   for (int i = 0; i < 30'000; ++i) text += std::u16string(kWords[rng() % 10]) + std::u16string(kBetween[rng() % 6]);
-  enum class Assign { kNone, kBefore, kAfter };
-  for (const Assign assign : {Assign::kNone, Assign::kBefore, Assign::kAfter}) {
-    CTermEngine engine;
+  const std::wstring strAlnum(kAlnumRulePattern), strHiragana(kHiraganaRulePattern);
+  enum class Given { kNone, kHiragana, kAlnum };
+  const ViewSettings s = NoBounds();
+  for (const Given given : {Given::kNone, Given::kHiragana, Given::kAlnum}) {
+    CTermEngine engine(given == Given::kNone       ? CExclusionRules()
+                       : given == Given::kHiragana ? CExclusionRules(strAlnum, L"\u6F22")
+                                                   : CExclusionRules(L"^[0-9]", strHiragana));
     engine.SetText(text);
-    if (assign == Assign::kBefore) engine.m_reHiragana = L"\u6F22";
     engine.Analyze(1);
-    if (assign == Assign::kAfter) engine.m_reAlnum = L"^[0-9]";
-    engine.m_nLengthMode = BOUND_NONE;
-    engine.ApplyFilter(MATCH_PARTIAL);
-    engine.ApplyExclusions();
+    engine.ApplyFilter(s);
+    engine.ApplyExclusions(s);
     const std::vector<std::u16string> shown = Shown(engine);
-    EXPECT_EQ(shown, ShownBySearch(engine)) << static_cast<int>(assign);
+    EXPECT_EQ(shown, ShownBySearch(engine, s)) << static_cast<int>(given);
     EXPECT_LT(shown.size(), engine.m_arrFiltered.size());
     EXPECT_GT(shown.size(), 0u);
   }
 }
 
-// A caller may put other rules in place; those are always searched.
-TEST(ExclusionPrecheck, AssignedRegexesAreSearched) {
-  CTermEngine engine;
+// An engine may be given other rules; those are always searched.
+TEST(ExclusionPrecheck, GivenRegexesAreSearched) {
+  // The built-in text read as a POSIX basic expression, where '+' is a literal.
+  const CExclusionRules rules =
+      MakeExclusionRules(boost::wregex(std::wstring(kAlnumRulePattern), boost::regex::basic), Compile(L"漢$"));
+  const ViewSettings s = NoBounds();
+  CTermEngine engine(rules);
   FillStore(engine, {u"ABC字", u"A+字", u"あ字", u"字漢", u"漢字"});
-  // The same text read as a POSIX basic expression, where '+' is a literal.
-  engine.m_reAlnum.assign(std::wstring(kAlnumRulePattern), boost::regex::basic);
-  engine.m_reHiragana = L"漢$";
-  engine.ApplyFilter(MATCH_PARTIAL);
-  engine.ApplyExclusions();
+  engine.ApplyFilter(s);
+  engine.ApplyExclusions(s);
   EXPECT_EQ(Shown(engine), (std::vector<std::u16string>{u"ABC字", u"あ字", u"漢字"}));
-  EXPECT_EQ(Shown(engine), ShownBySearch(engine));
+  EXPECT_EQ(Shown(engine), ShownBySearch(engine, s));
   // The export marks the same entries, on a fresh engine with no verdicts found yet.
-  CTermEngine fresh;
+  CTermEngine fresh(rules);
   FillStore(fresh, {u"ABC字", u"字漢"});
   fresh.m_strSource = fresh.m_strWork = u"ABC字";
-  fresh.m_reAlnum = engine.m_reAlnum;
-  fresh.m_reHiragana = engine.m_reHiragana;
-  fresh.ApplyFilter(MATCH_PARTIAL);
+  fresh.ApplyFilter(s);
   const std::u16string strExport = fresh.BuildExportText(true);
   EXPECT_TRUE(strExport.starts_with(u"\tABC字\t")) << Hex(strExport);
   EXPECT_NE(strExport.find(u"\n\u00D7\t字漢\t"), std::u16string::npos) << Hex(strExport);

@@ -37,13 +37,12 @@ std::string Utf16Le(std::u16string_view text) {
 }
 
 void ShowEverything(CTermEngine& engine) {
-  engine.m_strFilter.clear();
-  engine.m_nLengthMode = BOUND_NONE;
-  engine.m_nFreqMode = BOUND_NONE;
-  engine.m_bUseAlnumRule = false;
-  engine.m_bUseHiraganaRule = false;
-  engine.ApplyFilter(MATCH_PARTIAL);
-  engine.ApplyExclusions();
+  ViewSettings settings;
+  settings.nLengthMode = BOUND_NONE;
+  settings.bAlnumRule = false;
+  settings.bHiraganaRule = false;
+  engine.ApplyFilter(settings);
+  engine.ApplyExclusions(settings);
 }
 
 TEST(ExtremeInput, FilesAtTheEdgesOfTheFormat) {

@@ -116,9 +116,10 @@ TEST_F(LoadFileTest, RefusedFilesLeaveAnEmptyEngine) {
   for (const Case& c : cases) {
     engine.SetText(u"テスト、テスト");
     engine.Analyze(1);
-    engine.m_nLengthMode = BOUND_NONE;
-    engine.ApplyFilter(MATCH_PARTIAL);
-    engine.ApplyExclusions();
+    ViewSettings settings;
+    settings.nLengthMode = BOUND_NONE;
+    engine.ApplyFilter(settings);
+    engine.ApplyExclusions(settings);
     ASSERT_FALSE(engine.m_arrDisplayed.empty());
     EXPECT_EQ(engine.LoadFile(Write(c.name, c.bytes)), c.status) << c.name;
     EXPECT_TRUE(engine.m_strSource.empty()) << c.name;

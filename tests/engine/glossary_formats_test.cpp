@@ -16,7 +16,8 @@
 #include "glossary/tbx_reader.h"
 #include "glossary/table_sort.h"
 #include "glossary/tbx_writer.h"
-#include "glossary/term_list_view.h"
+#include "analysis/exclusion_rules.h"
+#include "analysis/result_filter.h"
 #include "analysis/term_sort.h"
 #include "text/utf8_text.h"
 
@@ -88,9 +89,10 @@ struct Document {
     engine.SetText(text);
     engine.Analyze(1);
     folded = FoldBlanks(std::move(engine.m_lstTerms));
-    engine.m_nLengthBound = 2;
-    shown = ExcludeTerms(engine, FilterTerms(engine, MATCH_PARTIAL, folded));
-    SortView(shown, ColumnComparator(3, true));
+    ViewSettings settings;
+    settings.nLengthBound = 2;
+    shown = ExcludeTerms(settings, engine.Rules(), FilterTerms(settings, folded));
+    SortView(shown, ColumnComparator(SortColumn::kFreq, true));
   }
 };
 

@@ -3,18 +3,26 @@
 #include <string>
 #include <vector>
 
+#include "analysis/result_filter.h"
 #include "analysis/term_engine.h"
+#include "analysis/view_settings.h"
 
 namespace lexorin {
 namespace {
 
-// An engine with no bounds and both rules off, so one setting is tested at a time.
-void ClearSettings(CTermEngine& engine) {
-  engine.m_strFilter.clear();
-  engine.m_nLengthMode = BOUND_NONE;
-  engine.m_nFreqMode = BOUND_NONE;
-  engine.m_bUseAlnumRule = false;
-  engine.m_bUseHiraganaRule = false;
+// No bounds and both rules off, so one setting is tested at a time.
+ViewSettings Cleared() {
+  ViewSettings s;
+  s.nLengthMode = BOUND_NONE;
+  s.nFreqMode = BOUND_NONE;
+  s.bAlnumRule = false;
+  s.bHiraganaRule = false;
+  return s;
+}
+
+ViewSettings WithMatch(ViewSettings s, int nMode) {
+  s.nMatch = static_cast<MatchMode>(nMode);
+  return s;
 }
 
 TEST(MatchesFilter, StringModes) {
@@ -48,11 +56,12 @@ TEST(MatchesFilter, StringModes) {
       {u"abc", -1, u"abc", false},
   };
   CTermEngine engine;
-  ClearSettings(engine);
+  ViewSettings s;
+  s = Cleared();
   for (const Case& c : cases) {
-    engine.m_strFilter = c.filter;
+    s.strFilter = c.filter;
     const unsigned nLength = static_cast<unsigned>(c.text.size());
-    EXPECT_EQ(engine.MatchesFilter(static_cast<MatchMode>(c.mode), nLength, 1, c.text), c.passes)
+    EXPECT_EQ(MatchesFilter(WithMatch(s, static_cast<MatchMode>(c.mode)), nLength, 1, c.text), c.passes)
         << "mode " << c.mode << " filter " << std::string(c.filter.begin(), c.filter.end()) << " case #"
         << (&c - cases);
   }
@@ -85,13 +94,14 @@ TEST(MatchesFilter, LengthAndFrequencyBounds) {
       {BOUND_MIN, 2, BOUND_MAX, 3, 2, 3, true},
   };
   CTermEngine engine;
-  ClearSettings(engine);
+  ViewSettings s;
+  s = Cleared();
   for (const Case& c : cases) {
-    engine.m_nLengthMode = c.lengthMode;
-    engine.m_nLengthBound = c.lengthBound;
-    engine.m_nFreqMode = c.freqMode;
-    engine.m_nFreqBound = c.freqBound;
-    EXPECT_EQ(engine.MatchesFilter(MATCH_PARTIAL, c.length, c.freq, u"x"), c.passes) << "case #" << (&c - cases);
+    s.nLengthMode = c.lengthMode;
+    s.nLengthBound = c.lengthBound;
+    s.nFreqMode = c.freqMode;
+    s.nFreqBound = c.freqBound;
+    EXPECT_EQ(MatchesFilter(WithMatch(s, MATCH_PARTIAL), c.length, c.freq, u"x"), c.passes) << "case #" << (&c - cases);
   }
 }
 
@@ -114,72 +124,77 @@ std::vector<std::u16string> Texts(const TermView& view) {
 
 TEST(ApplyFilter, KeepsStoreOrderAndLeavesDisplayedViewAlone) {
   CTermEngine engine;
+  ViewSettings s;
   FillStore(engine, {{u"形態素", 2}, {u"形態", 5}, {u"非形態素", 1}, {u"形態素解析", 3}});
-  ClearSettings(engine);
+  s = Cleared();
   engine.m_arrDisplayed.push_back(&engine.m_lstTerms[1]);
-  engine.m_strFilter = u"形態素";
-  engine.ApplyFilter(MATCH_PARTIAL);
+  s.strFilter = u"形態素";
+  engine.ApplyFilter(s);
   EXPECT_EQ(Texts(engine.m_arrFiltered), (std::vector<std::u16string>{u"形態素", u"非形態素", u"形態素解析"}));
   EXPECT_EQ(Texts(engine.m_arrDisplayed), std::vector<std::u16string>{u"形態"});
-  engine.m_nFreqMode = BOUND_MIN;
-  engine.m_nFreqBound = 2;
-  engine.ApplyFilter(MATCH_PREFIX);
+  s.nFreqMode = BOUND_MIN;
+  s.nFreqBound = 2;
+  engine.ApplyFilter(WithMatch(s, MATCH_PREFIX));
   EXPECT_EQ(Texts(engine.m_arrFiltered), (std::vector<std::u16string>{u"形態素", u"形態素解析"}));
 }
 
 TEST(ExclusionRules, AlnumRuleExamples) {
   CTermEngine engine;
-  engine.m_bUseHiraganaRule = false;
+  ViewSettings s;
+  s.bHiraganaRule = false;
   for (const char16_t* t : {u"ABC", u"ＡＢＣ１２３", u"3D画像", u"2007年", u"Ver.2", u"PC用", u"・", u" 漢字", u"\t漢字",
                             u"A.b　c．漢字", u"　"})
-    EXPECT_FALSE(engine.PassesAlnumRule(t)) << std::u16string(t).size();
+    EXPECT_FALSE(engine.Rules().PassesAlnumRule(s, t)) << std::u16string(t).size();
   for (const char16_t* t : {u"画像3D", u"A画B", u"2007年度版A", u"漢字", u"", u"-1", u"Ａ漢ａ", u"\\漢字"})
-    EXPECT_TRUE(engine.PassesAlnumRule(t)) << std::u16string(t).size();
-  engine.m_bUseAlnumRule = false;
-  EXPECT_TRUE(engine.PassesAlnumRule(u"ABC"));
+    EXPECT_TRUE(engine.Rules().PassesAlnumRule(s, t)) << std::u16string(t).size();
+  s.bAlnumRule = false;
+  EXPECT_TRUE(engine.Rules().PassesAlnumRule(s, u"ABC"));
 }
 
 TEST(ExclusionRules, HiraganaRuleExamples) {
   CTermEngine engine;
-  engine.m_bUseAlnumRule = false;
-  for (const char16_t* t : {u"する", u"解析する", u"お客様", u"あ", u"ん漢", u"漢あ"}) EXPECT_FALSE(engine.PassesHiraganaRule(t));
-  for (const char16_t* t : {u"漢字", u"カタカナ", u"ぁ漢", u"漢ゔ", u"漢あ字", u""}) EXPECT_TRUE(engine.PassesHiraganaRule(t));
-  engine.m_bUseHiraganaRule = false;
-  EXPECT_TRUE(engine.PassesHiraganaRule(u"する"));
+  ViewSettings s;
+  s.bAlnumRule = false;
+  for (const char16_t* t : {u"する", u"解析する", u"お客様", u"あ", u"ん漢", u"漢あ"}) EXPECT_FALSE(engine.Rules().PassesHiraganaRule(s, t));
+  for (const char16_t* t : {u"漢字", u"カタカナ", u"ぁ漢", u"漢ゔ", u"漢あ字", u""}) EXPECT_TRUE(engine.Rules().PassesHiraganaRule(s, t));
+  s.bHiraganaRule = false;
+  EXPECT_TRUE(engine.Rules().PassesHiraganaRule(s, u"する"));
 }
 
 // The rules see one character per UTF-16 code unit: a surrogate is never
 // combined with its partner, so "not in S" and "[^...]" match each half.
 TEST(ExclusionRules, OneCharacterPerCodeUnit) {
   CTermEngine engine;
+  ViewSettings s;
   const std::u16string kEmoji = u"\U0001F600";  // two code units
   ASSERT_EQ(kEmoji.size(), 2u);
-  engine.m_bUseHiraganaRule = false;
+  s.bHiraganaRule = false;
   // S characters then two non-S code units: excluded as "S+ then non-S only".
-  EXPECT_FALSE(engine.PassesAlnumRule(u"AB" + kEmoji));
+  EXPECT_FALSE(engine.Rules().PassesAlnumRule(s, u"AB" + kEmoji));
   // An S character after the pair keeps the term.
-  EXPECT_TRUE(engine.PassesAlnumRule(u"AB" + kEmoji + u"C"));
+  EXPECT_TRUE(engine.Rules().PassesAlnumRule(s, u"AB" + kEmoji + u"C"));
   // A lone low surrogate between S characters.
-  EXPECT_TRUE(engine.PassesAlnumRule(u"A\xDC00" u"B"));
-  EXPECT_FALSE(engine.PassesAlnumRule(u"A\xD800"));
-  engine.m_bUseAlnumRule = false;
-  engine.m_bUseHiraganaRule = true;
+  EXPECT_TRUE(engine.Rules().PassesAlnumRule(s, u"A\xDC00" u"B"));
+  EXPECT_FALSE(engine.Rules().PassesAlnumRule(s, u"A\xD800"));
+  s.bAlnumRule = false;
+  s.bHiraganaRule = true;
   // A hiragana next to either half still sits at the term's start or end.
-  EXPECT_FALSE(engine.PassesHiraganaRule(kEmoji + u"あ"));
-  EXPECT_FALSE(engine.PassesHiraganaRule(u"あ\xDC00"));
-  EXPECT_TRUE(engine.PassesHiraganaRule(u"\xD800" u"あ\xDC00"));
+  EXPECT_FALSE(engine.Rules().PassesHiraganaRule(s, kEmoji + u"あ"));
+  EXPECT_FALSE(engine.Rules().PassesHiraganaRule(s, u"あ\xDC00"));
+  EXPECT_TRUE(engine.Rules().PassesHiraganaRule(s, u"\xD800" u"あ\xDC00"));
   // Filtering also counts code units: the high half alone is a prefix.
-  engine.m_nLengthMode = BOUND_NONE;
-  engine.m_strFilter = u"\xD83D";
-  EXPECT_TRUE(engine.MatchesFilter(MATCH_PREFIX, 2, 1, kEmoji));
-  EXPECT_FALSE(engine.MatchesFilter(MATCH_SUFFIX, 2, 1, kEmoji));
+  s.nLengthMode = BOUND_NONE;
+  s.strFilter = u"\xD83D";
+  EXPECT_TRUE(MatchesFilter(WithMatch(s, MATCH_PREFIX), 2, 1, kEmoji));
+  EXPECT_FALSE(MatchesFilter(WithMatch(s, MATCH_SUFFIX), 2, 1, kEmoji));
 }
 
 TEST(ApplyExclusions, KeepsFilteredOrderAndFollowsTheSwitches) {
   CTermEngine engine;
+  ViewSettings s;
   FillStore(engine, {{u"漢字", 1}, {u"ABC", 1}, {u"解析する", 1}, {u"画像3D", 1}, {u"PC用", 1}, {u"カタカナ", 1}});
-  ClearSettings(engine);
-  engine.ApplyFilter(MATCH_PARTIAL);
+  s = Cleared();
+  engine.ApplyFilter(s);
   std::reverse(engine.m_arrFiltered.begin(), engine.m_arrFiltered.end());  // as a column sort would
 
   struct Case {
@@ -193,57 +208,59 @@ TEST(ApplyExclusions, KeepsFilteredOrderAndFollowsTheSwitches) {
       {true, true, {u"カタカナ", u"画像3D", u"漢字"}},  // again, from the verdicts kept
   };
   for (const Case& c : cases) {
-    engine.m_bUseAlnumRule = c.alnum;
-    engine.m_bUseHiraganaRule = c.hiragana;
-    engine.ApplyExclusions();
+    s.bAlnumRule = c.alnum;
+    s.bHiraganaRule = c.hiragana;
+    engine.ApplyExclusions(s);
     EXPECT_EQ(Texts(engine.m_arrDisplayed), c.shown) << c.alnum << c.hiragana;
   }
 }
 
 TEST(ApplyExclusions, EntriesOutsideTheStoreAreSearchedDirectly) {
   CTermEngine engine;
+  ViewSettings s;
   FillStore(engine, {{u"漢字", 1}});
   CTermEntry outside;
   outside.SetText(u"する");
   engine.m_arrFiltered = {&engine.m_lstTerms[0], &outside};
-  engine.ApplyExclusions();
+  engine.ApplyExclusions(s);
   EXPECT_EQ(Texts(engine.m_arrDisplayed), std::vector<std::u16string>{u"漢字"});
   outside.SetText(u"漢字語");
-  engine.ApplyExclusions();
+  engine.ApplyExclusions(s);
   EXPECT_EQ(Texts(engine.m_arrDisplayed), (std::vector<std::u16string>{u"漢字", u"漢字語"}));
 }
 
 // Analyses a text in keyword mode and rebuilds both views with no bounds.
-void AnalyseAndRefresh(CTermEngine& engine, std::u16string_view text) {
+void AnalyseAndRefresh(CTermEngine& engine, ViewSettings& s, std::u16string_view text) {
   engine.SetText(text);
   engine.Analyze(0);
-  engine.m_nLengthMode = BOUND_NONE;
-  engine.ApplyFilter(MATCH_PARTIAL);
-  engine.ApplyExclusions();
+  s.nLengthMode = BOUND_NONE;
+  engine.ApplyFilter(s);
+  engine.ApplyExclusions(s);
 }
 
 // Verdicts kept with entries must not outlive them.
 TEST(ApplyExclusions, NewAnalysisOrStoreGivesFreshVerdicts) {
   CTermEngine engine;
-  AnalyseAndRefresh(engine, u"漢字です。ABCです。");
+  ViewSettings s;
+  AnalyseAndRefresh(engine, s, u"漢字です。ABCです。");
   EXPECT_EQ(Texts(engine.m_arrDisplayed), std::vector<std::u16string>{u"漢字"});
 
   engine.SetText(u"ABCです。漢字です。");  // same number of entries, other order
   engine.Analyze(0);
-  engine.ApplyFilter(MATCH_PARTIAL);
-  engine.ApplyExclusions();
+  engine.ApplyFilter(s);
+  engine.ApplyExclusions(s);
   EXPECT_EQ(Texts(engine.m_arrDisplayed), std::vector<std::u16string>{u"漢字"});
 
   // A new analysis without a new text through SetText.
   engine.m_strSource = u"漢字です。ABCです。";
   engine.Analyze(0);
-  engine.ApplyFilter(MATCH_PARTIAL);
-  engine.ApplyExclusions();
+  engine.ApplyFilter(s);
+  engine.ApplyExclusions(s);
   EXPECT_EQ(Texts(engine.m_arrDisplayed), std::vector<std::u16string>{u"漢字"});
 
   FillStore(engine, {{u"ABC", 1}, {u"漢字", 1}, {u"する", 1}});
   engine.m_arrFiltered = {&engine.m_lstTerms[0], &engine.m_lstTerms[1], &engine.m_lstTerms[2]};
-  engine.ApplyExclusions();
+  engine.ApplyExclusions(s);
   EXPECT_EQ(Texts(engine.m_arrDisplayed), std::vector<std::u16string>{u"漢字"});
 }
 
@@ -252,18 +269,19 @@ TEST(ApplyExclusions, NewAnalysisOrStoreGivesFreshVerdicts) {
 // text as it is then, and so does the export.
 TEST(ApplyExclusions, ChangedTermsGetTheirNewVerdict) {
   CTermEngine engine;
-  AnalyseAndRefresh(engine, u"形態素解析、ABC、専門用語、する");
+  ViewSettings s;
+  AnalyseAndRefresh(engine, s, u"形態素解析、ABC、専門用語、する");
   ASSERT_EQ(Texts(engine.m_arrDisplayed), (std::vector<std::u16string>{u"形態素解析", u"専門用語"}));
   ASSERT_EQ(engine.m_lstTerms[1].GetText(), u"ABC");
 
   // Set anew, then refreshed as a filter change does.
   engine.m_lstTerms[0].SetText(u"ABC形態素");
-  engine.ApplyFilter(MATCH_PARTIAL);
-  engine.ApplyExclusions();
+  engine.ApplyFilter(s);
+  engine.ApplyExclusions(s);
   EXPECT_EQ(Texts(engine.m_arrDisplayed), std::vector<std::u16string>{u"専門用語"});
   // Changed in place, then the displayed view alone, as a column sort does.
   engine.m_lstTerms[1].GetText() = u"解析";
-  engine.ApplyExclusions();
+  engine.ApplyExclusions(s);
   EXPECT_EQ(Texts(engine.m_arrDisplayed), (std::vector<std::u16string>{u"解析", u"専門用語"}));
   engine.m_lstTerms[2].GetText().insert(0, u"それ");
   const std::u16string strExport = engine.BuildExportText(true);

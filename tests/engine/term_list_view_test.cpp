@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/exclusion_rules.h"
+#include "analysis/result_filter.h"
+#include "analysis/rules/exclusion_patterns.h"
+#include "analysis/term_engine.h"
+
 namespace lexorin {
 namespace {
 
@@ -15,8 +20,8 @@ std::vector<std::u16string> Texts(const TermView& view) {
   return out;
 }
 
-// On a copy of an engine's store, the list filters give what the engine's
-// own views give, for settings across every mode and both rules.
+// On a copy of an engine's store, the list filter and rules give what the
+// engine's own views give, for settings across every mode and both rules.
 TEST(TermListView, SameAsTheEnginesViews) {
   CTermEngine engine;
   engine.SetText(u"形態素解析はABCの辞書を使う。3D画像とPC用の辞書。解析する人。形態素解析の結果、データ・ベース。");
@@ -27,35 +32,39 @@ TEST(TermListView, SameAsTheEnginesViews) {
     MatchMode match;
     int lengthMode, lengthBound, freqMode, freqBound;
     bool alnum, hiragana;
-  } settings[] = {
+  } cases[] = {
       {u"", MATCH_PARTIAL, BOUND_NONE, 0, BOUND_NONE, 0, false, false},
       {u"", MATCH_PARTIAL, BOUND_MIN, 3, BOUND_NONE, 0, true, true},
       {u"解析", MATCH_PREFIX, BOUND_MAX, 4, BOUND_MIN, 2, true, false},
       {u"辞書", MATCH_SUFFIX, BOUND_NONE, 0, BOUND_MAX, 1, false, true},
       {u"辞書", MATCH_EXACT, -1, 0, 3, 0, true, true},
   };
-  for (const auto& s : settings) {
-    engine.m_strFilter = s.filter;
-    engine.m_nLengthMode = s.lengthMode;
-    engine.m_nLengthBound = s.lengthBound;
-    engine.m_nFreqMode = s.freqMode;
-    engine.m_nFreqBound = s.freqBound;
-    engine.m_bUseAlnumRule = s.alnum;
-    engine.m_bUseHiraganaRule = s.hiragana;
-    engine.ApplyFilter(s.match);
-    engine.ApplyExclusions();
-    const TermView filtered = FilterTerms(engine, s.match, copy);
+  for (const auto& c : cases) {
+    ViewSettings s;
+    s.strFilter = c.filter;
+    s.nMatch = c.match;
+    s.nLengthMode = c.lengthMode;
+    s.nLengthBound = c.lengthBound;
+    s.nFreqMode = c.freqMode;
+    s.nFreqBound = c.freqBound;
+    s.bAlnumRule = c.alnum;
+    s.bHiraganaRule = c.hiragana;
+    engine.ApplyFilter(s);
+    engine.ApplyExclusions(s);
+    const TermView filtered = FilterTerms(s, copy);
     EXPECT_EQ(Texts(filtered), Texts(engine.m_arrFiltered));
-    EXPECT_EQ(Texts(ExcludeTerms(engine, filtered)), Texts(engine.m_arrDisplayed));
+    EXPECT_EQ(Texts(ExcludeTerms(s, engine.Rules(), filtered)), Texts(engine.m_arrDisplayed));
   }
   // A rule with another pattern is searched, not judged by the built-in one.
-  engine.m_reHiragana.assign(L"解析$");
-  engine.m_strFilter.clear();
-  engine.m_nLengthMode = engine.m_nFreqMode = BOUND_NONE;
-  engine.ApplyFilter(MATCH_PARTIAL);
-  engine.ApplyExclusions();
-  const std::vector<std::u16string> texts = Texts(ExcludeTerms(engine, FilterTerms(engine, MATCH_PARTIAL, copy)));
-  EXPECT_EQ(texts, Texts(engine.m_arrDisplayed));
+  CTermEngine other(CExclusionRules(kAlnumRulePattern, L"解析$"));
+  other.SetText(engine.m_strSource);
+  other.Analyze(1);
+  ViewSettings s;
+  s.nLengthMode = s.nFreqMode = BOUND_NONE;
+  other.ApplyFilter(s);
+  other.ApplyExclusions(s);
+  const std::vector<std::u16string> texts = Texts(ExcludeTerms(s, other.Rules(), FilterTerms(s, copy)));
+  EXPECT_EQ(texts, Texts(other.m_arrDisplayed));
   EXPECT_EQ(std::count(texts.begin(), texts.end(), u"形態素解析"), 0);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), u"解析する"), 1) << "ends in hiragana, but that rule is gone";
 }

@@ -61,11 +61,12 @@ TEST(ColumnComparator, ColumnsInListOrder) {
                                           {CompareLengthAsc, CompareLengthDesc},
                                           {CompareFreqAsc, CompareFreqDesc}};
   for (int c = 0; c < 4; ++c) {
-    EXPECT_EQ(ColumnComparator(c, false), expected[c][0]);
-    EXPECT_EQ(ColumnComparator(c, true), expected[c][1]);
+    EXPECT_EQ(ColumnComparator(static_cast<SortColumn>(c), false), expected[c][0]);
+    EXPECT_EQ(ColumnComparator(static_cast<SortColumn>(c), true), expected[c][1]);
   }
-  EXPECT_EQ(ColumnComparator(4, false), nullptr);
-  EXPECT_EQ(ColumnComparator(-1, true), nullptr);
+  EXPECT_EQ(ColumnComparator(SortColumn::kKeyness, false), nullptr);
+  EXPECT_EQ(ColumnComparator(SortColumn::kNone, true), nullptr);
+  EXPECT_EQ(ColumnComparator(static_cast<SortColumn>(-1), true), nullptr);
 }
 
 TEST(SortView, SortsPointersInPlace) {
@@ -104,7 +105,7 @@ void ExpectComparatorOrder(std::vector<CTermEntry>& store) {
   for (CTermEntry& e : store) original.push_back(&e);
   for (int c = 0; c < 4; ++c) {
     for (bool bReverse : {false, true}) {
-      const EntryComparator cmp = ColumnComparator(c, bReverse);
+      const EntryComparator cmp = ColumnComparator(static_cast<SortColumn>(c), bReverse);
       TermView expected = original;
       std::sort(expected.begin(), expected.end(), [cmp](const CTermEntry* a, const CTermEntry* b) { return cmp(a, b) < 0; });
       TermView view = original;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "analysis/result_filter.h"
+
 namespace lexorin::fuzz {
 namespace {
 
@@ -55,13 +57,13 @@ bool PassesBound(int nMode, T value, T bound) {
 }
 
 // The filter as a user reads it; suffix match is "ends with".
-bool ReferenceMatches(const CTermEngine& engine, MatchMode nMode, const CTermEntry& entry) {
-  if (!PassesBound<unsigned>(engine.m_nLengthMode, entry.GetLength(), static_cast<unsigned>(engine.m_nLengthBound)))
+bool ReferenceMatches(const ViewSettings& settings, const CTermEntry& entry) {
+  if (!PassesBound<unsigned>(settings.nLengthMode, entry.GetLength(), static_cast<unsigned>(settings.nLengthBound)))
     return false;
-  if (!PassesBound<int>(engine.m_nFreqMode, entry.GetFreq(), engine.m_nFreqBound)) return false;
+  if (!PassesBound<int>(settings.nFreqMode, entry.GetFreq(), settings.nFreqBound)) return false;
   const std::u16string_view text = entry.GetText();
-  const std::u16string_view filter = engine.m_strFilter;
-  switch (nMode) {
+  const std::u16string_view filter = settings.strFilter;
+  switch (settings.nMatch) {
     case MATCH_EXACT: return text == filter;
     case MATCH_PARTIAL: return text.find(filter) != std::u16string_view::npos;
     case MATCH_PREFIX: return text.starts_with(filter);
@@ -99,19 +101,20 @@ bool ReferenceHiraganaExcludes(std::u16string_view text) {
   return !text.empty() && (IsRuleHiragana(text.front()) || IsRuleHiragana(text.back()));
 }
 
-bool Passes(const CTermEngine& engine, const CTermEntry& entry) {
-  return engine.PassesAlnumRule(entry.GetText()) && engine.PassesHiraganaRule(entry.GetText());
+bool Passes(const CTermEngine& engine, const ViewSettings& settings, const CTermEntry& entry) {
+  return engine.Rules().PassesAlnumRule(settings, entry.GetText()) &&
+         engine.Rules().PassesHiraganaRule(settings, entry.GetText());
 }
 
-void CheckRules(const CTermEngine& engine, const CTermEntry& entry) {
+void CheckRules(const CTermEngine& engine, const ViewSettings& settings, const CTermEntry& entry) {
   const std::u16string_view text = entry.GetText();
-  const bool bAlnum = engine.PassesAlnumRule(text);
-  const bool bHiragana = engine.PassesHiraganaRule(text);
-  if (!engine.m_bUseAlnumRule) LEXORIN_CHECK(bAlnum);
-  if (!engine.m_bUseHiraganaRule) LEXORIN_CHECK(bHiragana);
+  const bool bAlnum = engine.Rules().PassesAlnumRule(settings, text);
+  const bool bHiragana = engine.Rules().PassesHiraganaRule(settings, text);
+  if (!settings.bAlnumRule) LEXORIN_CHECK(bAlnum);
+  if (!settings.bHiraganaRule) LEXORIN_CHECK(bHiragana);
   if (HasLineSeparator(text)) return;
-  if (engine.m_bUseAlnumRule) LEXORIN_CHECK(bAlnum == !ReferenceAlnumExcludes(text));
-  if (engine.m_bUseHiraganaRule) LEXORIN_CHECK(bHiragana == !ReferenceHiraganaExcludes(text));
+  if (settings.bAlnumRule) LEXORIN_CHECK(bAlnum == !ReferenceAlnumExcludes(text));
+  if (settings.bHiraganaRule) LEXORIN_CHECK(bHiragana == !ReferenceHiraganaExcludes(text));
 }
 
 bool PointsIntoStore(const CTermEngine& engine, const CTermEntry* pEntry) {
@@ -246,33 +249,33 @@ void CheckContextTexts(const CTermEngine& engine) {
   }
 }
 
-void CheckViews(const CTermEngine& engine, MatchMode nMode) {
+void CheckViews(const CTermEngine& engine, const ViewSettings& settings) {
   std::unordered_set<const CTermEntry*> filtered;
   for (const CTermEntry* pEntry : engine.m_arrFiltered) {
     LEXORIN_CHECK(PointsIntoStore(engine, pEntry));
     LEXORIN_CHECK(filtered.insert(pEntry).second);
   }
   for (const CTermEntry& entry : engine.m_lstTerms) {
-    const bool bMatches = engine.MatchesFilter(nMode, entry.GetLength(), entry.GetFreq(), entry.GetText());
-    LEXORIN_CHECK(bMatches == ReferenceMatches(engine, nMode, entry));
+    const bool bMatches = MatchesFilter(settings, entry.GetLength(), entry.GetFreq(), entry.GetText());
+    LEXORIN_CHECK(bMatches == ReferenceMatches(settings, entry));
     LEXORIN_CHECK(bMatches == (filtered.count(&entry) == 1));
   }
   std::size_t nShown = 0;
   for (const CTermEntry* pEntry : engine.m_arrFiltered) {
-    CheckRules(engine, *pEntry);
-    if (!Passes(engine, *pEntry)) continue;
+    CheckRules(engine, settings, *pEntry);
+    if (!Passes(engine, settings, *pEntry)) continue;
     LEXORIN_CHECK(nShown < engine.m_arrDisplayed.size() && engine.m_arrDisplayed[nShown] == pEntry);
     ++nShown;
   }
   LEXORIN_CHECK(nShown == engine.m_arrDisplayed.size());
 }
 
-void CheckExportText(const CTermEngine& engine) {
+void CheckExportText(const CTermEngine& engine, const ViewSettings& settings) {
   for (const bool bAll : {false, true}) {
     const std::u16string text = engine.BuildExportText(bAll);
     std::u16string_view rest = text;
     for (const CTermEntry* pEntry : engine.m_arrFiltered) {
-      const bool bPasses = Passes(engine, *pEntry);
+      const bool bPasses = Passes(engine, settings, *pEntry);
       if (!bPasses && !bAll) continue;
       if (bAll) Consume(rest, bPasses ? u"\t" : u"×\t");
       Consume(rest, pEntry->GetText());

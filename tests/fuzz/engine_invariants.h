@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/term_engine.h"
+#include "analysis/view_settings.h"
 
 namespace lexorin::fuzz {
 
@@ -65,9 +66,9 @@ void CheckContextTexts(const CTermEngine& engine);
 // The views against the settings: m_arrFiltered holds exactly the store's
 // matching entries, in any order, and m_arrDisplayed is m_arrFiltered minus
 // the excluded ones, in the same order.
-void CheckViews(const CTermEngine& engine, MatchMode nMode);
+void CheckViews(const CTermEngine& engine, const ViewSettings& settings);
 
 // Both forms of the export text of the filtered view.
-void CheckExportText(const CTermEngine& engine);
+void CheckExportText(const CTermEngine& engine, const ViewSettings& settings);
 
 }  // namespace lexorin::fuzz

@@ -76,8 +76,9 @@ int Sign(int n) { return (n > 0) - (n < 0); }
 // The sorted view follows the column's documented order; the reversed
 // comparator is the exact reverse, and both are antisymmetric.
 void CheckSorted(const lexorin::TermView& view, int nColumn, bool bReverse) {
-  const lexorin::EntryComparator cmp = lexorin::ColumnComparator(nColumn, bReverse);
-  const lexorin::EntryComparator rev = lexorin::ColumnComparator(nColumn, !bReverse);
+  const auto nSort = static_cast<lexorin::SortColumn>(nColumn);
+  const lexorin::EntryComparator cmp = lexorin::ColumnComparator(nSort, bReverse);
+  const lexorin::EntryComparator rev = lexorin::ColumnComparator(nSort, !bReverse);
   for (std::size_t i = 0; i < view.size(); ++i) {
     const CTermEntry* a = view[i];
     LEXORIN_CHECK(cmp(a, a) == 0);
@@ -110,27 +111,32 @@ void CheckSorted(const lexorin::TermView& view, int nColumn, bool bReverse) {
   }
 }
 
-void Refresh(CTermEngine& engine, const Settings& s, const std::u16string& text) {
-  engine.m_strFilter = FilterFor(s, engine, text);
-  engine.m_nLengthMode = s.nLengthMode;
-  engine.m_nLengthBound = s.nLengthBound;
-  engine.m_nFreqMode = s.nFreqMode;
-  engine.m_nFreqBound = s.nFreqBound;
-  engine.m_bUseAlnumRule = (s.flags & kAlnumRule) != 0;
-  engine.m_bUseHiraganaRule = (s.flags & kHiraganaRule) != 0;
-  const auto nMode = static_cast<lexorin::MatchMode>(s.nMatchMode);
-  engine.ApplyFilter(nMode);
+// Rebuilds the views as the settings say and checks them; returns the
+// view settings used.
+lexorin::ViewSettings Refresh(CTermEngine& engine, const Settings& s, const std::u16string& text) {
+  lexorin::ViewSettings view;
+  view.strFilter = FilterFor(s, engine, text);
+  view.nLengthMode = s.nLengthMode;
+  view.nLengthBound = s.nLengthBound;
+  view.nFreqMode = s.nFreqMode;
+  view.nFreqBound = s.nFreqBound;
+  view.bAlnumRule = (s.flags & kAlnumRule) != 0;
+  view.bHiraganaRule = (s.flags & kHiraganaRule) != 0;
+  view.nMatch = static_cast<lexorin::MatchMode>(s.nMatchMode);
+  engine.ApplyFilter(view);
 
   const int nColumn = (s.sort & 0x7F) % 6 - 1;
   const bool bReverse = (s.sort & 0x80) != 0;
-  if (const lexorin::EntryComparator cmp = lexorin::ColumnComparator(nColumn, bReverse)) {
+  if (const lexorin::EntryComparator cmp =
+          lexorin::ColumnComparator(static_cast<lexorin::SortColumn>(nColumn), bReverse)) {
     lexorin::SortView(engine.m_arrFiltered, cmp);
     CheckSorted(engine.m_arrFiltered, nColumn, bReverse);
   } else {
     LEXORIN_CHECK(nColumn < 0 || nColumn > 3);
   }
-  engine.ApplyExclusions();
-  lexorin::fuzz::CheckViews(engine, nMode);
+  engine.ApplyExclusions(view);
+  lexorin::fuzz::CheckViews(engine, view);
+  return view;
 }
 
 }  // namespace
@@ -145,9 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.SetText(text);
     engine.Analyze(bKeyPhrase);
     lexorin::fuzz::CheckStore(engine);
-    Refresh(engine, settings, text);
+    const lexorin::ViewSettings view = Refresh(engine, settings, text);
     lexorin::fuzz::CheckContextTexts(engine);
-    lexorin::fuzz::CheckExportText(engine);
+    lexorin::fuzz::CheckExportText(engine, view);
   }
   return 0;
 }

@@ -152,7 +152,7 @@ void CheckOptions(std::string_view bytes) {
   LEXORIN_CHECK((cmd != "export" && cmd != "count" && cmd != "merge") || !opts->strOutput.empty());
   LEXORIN_CHECK(cmd == "analyze" || (opts->lstReference.empty() && opts->strKnown.empty()));
   LEXORIN_CHECK(!opts->bKnownMark || !opts->strKnown.empty());
-  LEXORIN_CHECK(opts->view.nSortColumn != lexorin::cli::kSortKeyness || !opts->lstReference.empty());
+  LEXORIN_CHECK(opts->view.nSort != lexorin::SortColumn::kKeyness || !opts->lstReference.empty());
   LEXORIN_CHECK(!opts->lstInputs.empty() && opts->strInput == opts->lstInputs.front());
 }
 
@@ -164,10 +164,11 @@ void CheckKwic(const std::u16string& text) {
   CTermEngine engine;
   engine.SetText(text);
   engine.Analyze(1);
-  engine.m_nLengthMode = lexorin::BOUND_NONE;
-  engine.m_bUseAlnumRule = engine.m_bUseHiraganaRule = false;
-  engine.ApplyFilter(lexorin::MATCH_PARTIAL);
-  engine.ApplyExclusions();
+  lexorin::ViewSettings view;
+  view.nLengthMode = lexorin::BOUND_NONE;
+  view.bAlnumRule = view.bHiraganaRule = false;
+  engine.ApplyFilter(view);
+  engine.ApplyExclusions(view);
   for (int nIndex = 0; nIndex < std::min<int>(3, static_cast<int>(engine.m_arrDisplayed.size())); ++nIndex) {
     int nLength = 0;
     std::vector<int> offsets;

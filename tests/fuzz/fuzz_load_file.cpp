@@ -48,11 +48,10 @@ void WriteScratch(const std::uint8_t* data, std::size_t size) {
 void FillWithEarlierResult(CTermEngine& engine) {
   engine.SetText(u"テスト、テスト。解析する");
   engine.Analyze(1);
-  engine.m_strFilter.clear();
-  engine.m_nLengthMode = lexorin::BOUND_NONE;
-  engine.m_nFreqMode = lexorin::BOUND_NONE;
-  engine.ApplyFilter(lexorin::MATCH_PARTIAL);
-  engine.ApplyExclusions();
+  lexorin::ViewSettings view;
+  view.nLengthMode = lexorin::BOUND_NONE;
+  engine.ApplyFilter(view);
+  engine.ApplyExclusions(view);
 }
 
 bool IsEmpty(const CTermEngine& engine) {

@@ -121,6 +121,7 @@ class CommandsTest : public QObject {
   void dragOverWindowShowsHighlight();
   void pasteReplacesOrInserts_data();
   void pasteReplacesOrInserts();
+  void inputDuringALongPasteFollowsIt();
 
  private:
   QTemporaryDir m_dir;
@@ -298,8 +299,7 @@ void CommandsTest::exportFormatFollowsType() {
   const ExportFormat nFormat = ExportFormatAt(type);
   if (nFormat == ExportFormat::kCsvBom) {
     // The CSV's bytes after the mark.
-    const std::string csv = BuildGlossaryExport(dlg->m_engine, ExportView{dlg->CurrentMatchMode(), dlg->m_nSortedColumn, dlg->m_bSortedReverse, false},
-                                                ExportFormat::kCsv);
+    const std::string csv = BuildGlossaryExport(dlg->m_engine, dlg->m_view, false, ExportFormat::kCsv);
     QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF") + QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
     return;
   }
@@ -712,16 +712,45 @@ void CommandsTest::pasteReplacesOrInserts() {
   QApplication::clipboard()->setText(pasted);
   dlg->m_ctlText->setFocus();
   QTest::keyClick(dlg->m_ctlText, Qt::Key_V, Qt::ControlModifier);
+  // A book goes in a slice per event; whoever reads the text reads all of
+  // it, the rest of the paste inserted first.
   QCOMPARE(dlg->PaneText(), after);
-  // The caret after the pasted text; at the start when all was replaced.
-  const bool bWhole = (selStart == 0 && (selEnd < 0 || before.isEmpty())) || after.size() > 32 * 1024;
-  const int nCaret = bWhole ? 0 : selStart + static_cast<int>(QString(pasted).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).size());
+  QVERIFY(!dlg->m_ctlText->IsPasting());
+  // The caret right after the pasted text.
+  const int nCaret = selStart + static_cast<int>(QString(pasted).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).size());
   QCOMPARE(dlg->m_ctlText->textCursor().position(), nCaret);
   QVERIFY(!dlg->m_ctlText->textCursor().hasSelection());
   // Still centred, and analysed as it stands.
   QCOMPARE(dlg->m_ctlText->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
   dlg->OnAnalyze();
   QCOMPARE(ToQString(dlg->m_engine.m_strSource), after);
+  // One undo takes the whole paste back, the selection it replaced too.
+  dlg->m_ctlText->undo();
+  QCOMPARE(dlg->PaneText(), before);
+}
+
+// What comes while a long paste is still going in acts on the text with
+// all of the paste in: a typed character lands after it; text set anew
+// (context lines, the emptied pane) ends it.
+void CommandsTest::inputDuringALongPasteFollowsIt() {
+  QString strBook;
+  for (int i = 0; i < 150000; ++i) strBook += QStringLiteral("形態素解析の手順を述べる。\n");
+  ShownDialog dlg;
+  QVERIFY(dlg.ok);
+  dlg->m_ctlText->setPlainText(QStringLiteral("前後"));
+  QTextCursor cursor(dlg->m_ctlText->document());
+  cursor.setPosition(1);
+  dlg->m_ctlText->setTextCursor(cursor);
+  dlg->m_ctlText->setFocus();
+  QApplication::clipboard()->setText(strBook);
+  QTest::keyClick(dlg->m_ctlText, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(dlg->m_ctlText, Qt::Key_A);
+  QCOMPARE(dlg->PaneText(), QStringLiteral("前") + strBook + QStringLiteral("a後"));
+
+  QTest::keyClick(dlg->m_ctlText, Qt::Key_V, Qt::ControlModifier);
+  dlg->m_ctlText->setPlainText(QStringLiteral("文脈"));
+  QTest::qWait(50);  // the paste's timer, had it outlived the text it was for
+  QCOMPARE(dlg->PaneText(), QStringLiteral("文脈"));
 }
 
 QTEST_MAIN(CommandsTest)

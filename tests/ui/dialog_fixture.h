@@ -8,7 +8,6 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QTest>
-#include <QTextEdit>
 
 #include <memory>
 #include <vector>

@@ -380,6 +380,9 @@ void ResultListTest::contextLinesStayWholeWithTheTermInOneColumn() {
     QCOMPARE(b.layout()->lineCount(), 1);
     const QTextLine line = b.layout()->lineAt(0);
     lstTermX << b.layout()->position().x() + line.cursorToX(30);
+    // Centred in the widest line's width, not the narrower pane's: no line
+    // starts left of the text, where scrolling would not reach it.
+    QVERIFY(b.layout()->position().x() + line.cursorToX(0) >= 0);
   }
   QCOMPARE(lstTermX.size(), 6);
   const auto [itMin, itMax] = std::minmax_element(lstTermX.begin(), lstTermX.end());
