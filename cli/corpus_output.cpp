@@ -18,6 +18,7 @@
 #include "standard_output.h"
 #include "table_output.h"
 #include "glossary/tbx_writer.h"
+#include "glossary/tsv_writer.h"
 
 namespace lexorin::cli {
 namespace {

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "display_width.h"
+#include "text/display_width.h"
 #include "text/utf8_text.h"
+#include "text/visible_text.h"
 
 namespace lexorin::cli {
 
@@ -13,17 +14,9 @@ namespace {
 constexpr std::string_view kRed = "\x1b[31m";
 constexpr std::string_view kReset = "\x1b[0m";
 
-// The visible stand-in for a control character, or the character itself.
-char16_t Visible(char16_t u) noexcept {
-  if (u < 0x20) return static_cast<char16_t>(0x2400 + u);  // ␀ .. ␟
-  if (u == 0x7F) return u'\u2421';                         // ␡
-  if (u >= 0x80 && u < 0xA0) return u'\uFFFD';
-  return u;
-}
-
 std::u16string Visible(std::u16string_view text) {
-  std::u16string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](char16_t u) { return Visible(u); });
+  std::u16string out;
+  AppendVisible(out, text);
   return out;
 }
 

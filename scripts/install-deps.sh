@@ -23,6 +23,8 @@ CLI=(
 # window: building and running the desktop program (with the cli group).
 WINDOW=(
   qt6-base-dev
+  # The corpus window's dispersion plot saved as SVG.
+  qt6-svg-dev
   # Qt's own dialogs and messages in Japanese.
   qt6-translations-l10n
   # The Japanese faces the window asks for first.

@@ -136,6 +136,22 @@ QString ReadFailureMessage(const QString& strPath, TextEncoding nNamed, const Te
   return {};
 }
 
+QString ReadFailureReason(TextEncoding nNamed, const TextReadReport& report) {
+  switch (report.nStatus) {
+    case TextReadReport::kUndecodable:
+      if (nNamed != TextEncoding::kAuto) return QStringLiteral("%1 として読めないバイトがあります。").arg(EncodingText(nNamed));
+      return QStringLiteral("文字コードを判別できませんでした。文字コードを指定してください。");
+    case TextReadReport::kCannotOpen: return SystemReason(report.nErrno);
+    case TextReadReport::kReadError:
+      return QStringLiteral("%1 バイトまで読んだところで読み込みに失敗しました。").arg(Number(report.nReadOffset)) +
+             SystemReason(report.nErrno);
+    case TextReadReport::kTooLarge: return TooLargeReason(report).replace(u'\n', u' ');
+    case TextReadReport::kChanged: return ChangedReason(report).replace(u'\n', u' ');
+    case TextReadReport::kOk: break;
+  }
+  return {};
+}
+
 QString WriteFailureMessage(const QString& strPath, const WriteResult& result) {
   return Compose(kMsgCannotWrite, strPath, WriteReason(result));
 }

@@ -18,6 +18,10 @@ QString SystemReason(int nErrno);
 // kOk). nNamed is the encoding the user chose (kAuto: told from the bytes).
 QString ReadFailureMessage(const QString& strPath, TextEncoding nNamed, const TextReadReport& report);
 
+// The reason alone, in one line, for a list that names the file itself
+// (the corpus window's file list).
+QString ReadFailureReason(TextEncoding nNamed, const TextReadReport& report);
+
 // The message for a failed export to strPath.
 QString WriteFailureMessage(const QString& strPath, const WriteResult& result);
 

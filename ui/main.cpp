@@ -6,5 +6,5 @@ int main(int argc, char** argv) {
   lexorin::platform::RemoveUnfinishedOutputsOnSignals();
   lexorin::ui::CMainApp theApp(argc, argv);
   theApp.InitInstance();
-  return 0;
+  return theApp.ExitCode();
 }

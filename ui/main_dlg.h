@@ -122,6 +122,7 @@ class CMainDlg : public QDialog {
   ViewSettings m_view;
   QTextCharFormat m_cfHighlight;
   QAction* m_pOpenAction = nullptr;  // "開く(&O)...", Ctrl+O
+  QAction* m_pCorpusAction = nullptr;  // "コーパス(&C)...": the corpus window (corpus_launch.h)
 
  protected:
   void resizeEvent(QResizeEvent* pEvent) override;

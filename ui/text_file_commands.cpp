@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "corpus_launch.h"
 #include "failure_messages.h"
 #include "main_dlg.h"
 #include "io/messages.h"
@@ -32,7 +33,13 @@ void CMainDlg::InstallOpenCommand() {
   m_pOpenAction->setShortcutContext(Qt::WindowShortcut);
   connect(m_pOpenAction, &QAction::triggered, this, &CMainDlg::OnOpenFile);
   addAction(m_pOpenAction);
+  // The corpus window runs as a program of its own: this dialog stays modal
+  // and as it is, and either can be closed first.
+  m_pCorpusAction = new QAction(QStringLiteral("コーパス(&C)..."), this);
+  m_pCorpusAction->setObjectName(QStringLiteral("corpus"));
+  connect(m_pCorpusAction, &QAction::triggered, this, [] { OpenCorpusWindow(); });
   m_ctlText->SetOpenAction(m_pOpenAction);
+  m_ctlText->SetCorpusAction(m_pCorpusAction);
 }
 
 void CMainDlg::OnOpenFile() {

@@ -100,7 +100,7 @@ bool TextPane::viewportEvent(QEvent* pEvent) {
 }
 
 void TextPane::contextMenuEvent(QContextMenuEvent* pEvent) {
-  const std::unique_ptr<QMenu> pMenu(CreateTextPaneMenu(this, m_pOpenAction, pEvent->pos()));
+  const std::unique_ptr<QMenu> pMenu(CreateTextPaneMenu(this, m_pOpenAction, pEvent->pos(), m_pCorpusAction));
   pMenu->exec(pEvent->globalPos());
 }
 

@@ -22,6 +22,7 @@ class TextPane : public QPlainTextEdit {
 
   // The Open command that heads the context menu (none until set).
   void SetOpenAction(QAction* pOpen) { m_pOpenAction = pOpen; }
+  void SetCorpusAction(QAction* pCorpus) { m_pCorpusAction = pCorpus; }
 
   // A long paste goes into the text a slice per event; this inserts what is
   // left of it at once, so that whoever reads the text next reads all of it.
@@ -47,6 +48,7 @@ class TextPane : public QPlainTextEdit {
   void ApplyTextWidth();
 
   QAction* m_pOpenAction = nullptr;
+  QAction* m_pCorpusAction = nullptr;
   QString m_strPasting;  // the paste in progress, line breaks as LF
   qsizetype m_nPasted = 0;
   QTextCursor m_cursorPaste;

@@ -12,9 +12,10 @@ class QPlainTextEdit;
 namespace lexorin::ui {
 
 // A new menu for a right click at pos (in the pane's coordinates); the
-// caller owns it. pOpen, when given, heads it. Copy stays, without the
+// caller owns it. pOpen, when given, heads it, and pCorpus (the corpus
+// window) follows it. Copy stays, without the
 // Ctrl+C that the standard menu shows beside it: in this window Ctrl+C
 // copies the list's rows.
-QMenu* CreateTextPaneMenu(QPlainTextEdit* pPane, QAction* pOpen, const QPoint& pos);
+QMenu* CreateTextPaneMenu(QPlainTextEdit* pPane, QAction* pOpen, const QPoint& pos, QAction* pCorpus = nullptr);
 
 }  // namespace lexorin::ui

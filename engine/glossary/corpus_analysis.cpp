@@ -5,6 +5,7 @@
 #include <exception>
 #include <future>
 #include <memory>
+#include <stdexcept>
 
 #include "glossary/input_text.h"
 #include "platform/threads.h"
@@ -13,6 +14,12 @@ namespace lexorin {
 
 CorpusRun AnalyzeFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read,
                        const CorpusOptions& options, CCorpusStore& corpus, const CorpusProgress& progress) {
+  return AnalyzeFiles(lstFiles, std::vector<TextReadOptions>(lstFiles.size(), read), options, corpus, progress);
+}
+
+CorpusRun AnalyzeFiles(const std::vector<std::string>& lstFiles, const std::vector<TextReadOptions>& lstRead,
+                       const CorpusOptions& options, CCorpusStore& corpus, const CorpusProgress& progress) {
+  if (lstRead.size() != lstFiles.size()) throw std::invalid_argument("AnalyzeFiles: one read option per file");
   const auto message = [&](const std::string& strLine) {
     if (progress.message) progress.message(strLine);
   };
@@ -30,17 +37,28 @@ CorpusRun AnalyzeFiles(const std::vector<std::string>& lstFiles, const TextReadO
         for (std::size_t i; !stopping() && (i = nNext++) < lstFiles.size();) {
           const auto nDoc = static_cast<std::uint32_t>(i);
           std::string strError, strNotice;
-          if (!LoadInput(lstFiles[i], read, *pEngine, &strError, &strNotice)) {
+          CorpusFileReport report;
+          report.nFile = i;
+          if (!LoadInput(lstFiles[i], lstRead[i], *pEngine, &strError, &strNotice, &report.read, &report.bCountFile)) {
             message(strError);
             ++nSkipped;
             merger.Skip(nDoc);
+            if (progress.fileRead) {
+              report.strError = std::move(strError);
+              progress.fileRead(report);
+            }
             continue;
           }
           if (!strNotice.empty()) message(strNotice);
           const std::uint64_t nUnits = pEngine->m_strSource.size();
           pEngine->Analyze(options.bKeyPhrase);
-          merger.Add(nDoc, MakeCorpusDocument(*pEngine, options));
+          CorpusDocument document = MakeCorpusDocument(*pEngine, options);
+          report.bRead = true;
+          report.nUnits = nUnits;
+          report.nTerms = document.lstTerms.size();
+          merger.Add(nDoc, std::move(document));
           if (progress.fileDone) progress.fileDone(nUnits);
+          if (progress.fileRead) progress.fileRead(report);
         }
       } catch (...) {
         bStop = true;  // the others stop at their next file

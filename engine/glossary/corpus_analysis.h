@@ -26,6 +26,17 @@ namespace lexorin {
 // What a long run reports while it works. The callbacks but begin are
 // called from the worker threads, so they must be safe to call from several
 // at once; any may be empty.
+// How one file of a run went, for a front end that lists its files.
+struct CorpusFileReport {
+  std::size_t nFile = 0;       // its index in the list of files
+  bool bRead = false;          // it was analysed and merged
+  TextReadReport read;         // how it was read: the encoding, or why it could not be
+  bool bCountFile = false;     // read, but a count file, so no text (not bRead)
+  std::string strError;        // not bRead: the one-line message (progress.message gets it too)
+  std::uint64_t nUnits = 0;    // bRead: its length in code units
+  std::size_t nTerms = 0;      // bRead: its distinct terms, folded as the corpus folds them
+};
+
 struct CorpusProgress {
   // Called once, before the others, by the functions that expand their
   // inputs themselves (ReadReference), with what the expansion found; its
@@ -36,6 +47,9 @@ struct CorpusProgress {
   // A line for the user: a file that could not be read (it is skipped), or a
   // notice on one that was (its encoding told from its bytes, bytes replaced).
   std::function<void(std::string_view strLine)> message;
+  // Each file once it is analysed or skipped, with what fileDone and
+  // message say and more (any thread).
+  std::function<void(const CorpusFileReport& report)> fileRead;
   // Once stop is requested no further file is started; the files in flight
   // are finished and thrown away.
   std::stop_token stop;
@@ -53,6 +67,11 @@ struct CorpusRun {
 // near the files in flight plus the corpus. Throws what the merge throws
 // (std::overflow_error for a frequency past INT32_MAX).
 CorpusRun AnalyzeFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read,
+                       const CorpusOptions& options, CCorpusStore& corpus, const CorpusProgress& progress);
+
+// The same with each file read as its own options say (lstRead: one per
+// file), for a front end where the user names an encoding for a file.
+CorpusRun AnalyzeFiles(const std::vector<std::string>& lstFiles, const std::vector<TextReadOptions>& lstRead,
                        const CorpusOptions& options, CCorpusStore& corpus, const CorpusProgress& progress);
 
 }  // namespace lexorin

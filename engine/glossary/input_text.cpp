@@ -36,8 +36,10 @@ const std::u16string& PeekStandardInput(const TextReadOptions& options, TextRead
 }
 
 bool LoadInput(const std::string& strName, const TextReadOptions& options, CTermEngine& engine, std::string* pError,
-               std::string* pNotice) {
-  TextReadReport report;
+               std::string* pNotice, TextReadReport* pReport, bool* pbCountFile) {
+  TextReadReport localReport;
+  TextReadReport& report = pReport ? *pReport : localReport;
+  if (pbCountFile) *pbCountFile = false;
   if (strName == "-") {
     engine.Reset();
     std::u16string strText;
@@ -58,6 +60,7 @@ bool LoadInput(const std::string& strName, const TextReadOptions& options, CTerm
   }
   if (IsCountFileText(engine.m_strSource)) {
     engine.Reset();
+    if (pbCountFile) *pbCountFile = true;
     *pError = DisplayName(strName) + ": is a count file, not a text; --reference and merge read count files";
     return false;
   }

@@ -15,9 +15,10 @@ namespace lexorin {
 // failure returns false with a one-line message naming the input and the
 // problem; the engine then holds no text. *pNotice gets a line for
 // standard error when the encoding was guessed or bytes were replaced, and
-// is emptied otherwise.
+// is emptied otherwise. *pReport, when given, gets the reading's report
+// (kOk for a count file, which *pbCountFile, when given, tells).
 bool LoadInput(const std::string& strName, const TextReadOptions& options, CTermEngine& engine, std::string* pError,
-               std::string* pNotice);
+               std::string* pNotice, TextReadReport* pReport = nullptr, bool* pbCountFile = nullptr);
 
 // Standard input's text, read at the first call and kept for LoadInput
 // ("-"), which takes it: for a reader that must see what standard input

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli_runner.h"
-#include "display_width.h"
+#include "text/display_width.h"
 #include "kwic_output.h"
 #include "text/utf8_text.h"
 
@@ -119,7 +119,7 @@ TEST(CliKwic, DisplayWidths) {
       {u"\u3000", 2},        // ideographic space
       {u"\u00E9\u00D7", 2},  // Latin-1, ambiguous width: one column each
   };
-  for (const auto& c : cases) EXPECT_EQ(cli::DisplayWidth(c.text), c.nColumns) << ToUtf8(c.text);
+  for (const auto& c : cases) EXPECT_EQ(DisplayWidth(c.text), c.nColumns) << ToUtf8(c.text);
 }
 
 // On a terminal the lines are padded so that the terms stand in one column,

@@ -10,10 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <stdexcept>
 #include <stop_token>
 #include <string>
 #include <vector>
 
+#include "glossary/context_lines.h"
+#include "glossary/glossary_table.h"
 #include "glossary/reference_corpus.h"
 #include "platform/threads.h"
 #include "text/utf8_text.h"
@@ -96,6 +99,55 @@ TEST_F(CorpusAnalysisTest, ReportsEachFileAndEachUnreadableOne) {
   EXPECT_EQ(quiet.m_nSize, corpus.m_nSize);
 }
 
+TEST_F(CorpusAnalysisTest, EachFileIsReportedWithItsEncodingTermsOrReason) {
+  // A Shift_JIS file named as such, a UTF-8 one, a count file, a missing one.
+  const std::string strSjis = (dir / "sjis.txt").string();
+  std::ofstream(strSjis, std::ios::binary) << "\x8c\x60\x91\xd4\x91\x66\x89\xf0\x90\xcd";  // 形態素解析
+  const std::string strUtf8 = Write("utf8.txt", kTexts[1]);
+  const std::string strCounts = Write("c.txt", u"# lexorin-counts 1 mode=keyphrase blanks=folded n=0 files=0\n");
+  const std::string strMissing = (dir / "missing.txt").string();
+  const std::vector<std::string> files{strSjis, strUtf8, strCounts, strMissing};
+  std::vector<TextReadOptions> lstRead(files.size(), read);
+  lstRead[0].nEncoding = TextEncoding::kShiftJis;
+
+  std::mutex mtx;
+  std::vector<CorpusFileReport> reports(files.size());
+  std::vector<int> seen(files.size());
+  CorpusProgress progress;
+  progress.fileRead = [&](const CorpusFileReport& report) {
+    std::lock_guard lock(mtx);
+    reports.at(report.nFile) = report;
+    ++seen.at(report.nFile);
+  };
+  CCorpusStore corpus;
+  const CorpusRun run = AnalyzeFiles(files, lstRead, CorpusOptions{}, corpus, progress);
+  EXPECT_EQ(run.nSkipped, 2u);
+  EXPECT_EQ(seen, (std::vector<int>{1, 1, 1, 1}));
+
+  EXPECT_TRUE(reports[0].bRead);
+  EXPECT_EQ(reports[0].read.nEncoding, TextEncoding::kShiftJis);
+  EXPECT_EQ(reports[0].nUnits, 5u);
+  EXPECT_GE(reports[0].nTerms, 1u);
+  EXPECT_TRUE(reports[1].bRead);
+  EXPECT_EQ(reports[1].read.nEncoding, TextEncoding::kUtf8);
+  EXPECT_EQ(reports[1].nUnits, kTexts[1].size());
+  // Its distinct terms: the corpus of that file alone has as many.
+  CCorpusStore alone;
+  AnalyzeFiles({strUtf8}, read, CorpusOptions{}, alone, CorpusProgress{});
+  EXPECT_EQ(reports[1].nTerms, alone.m_lstTerms.size());
+
+  EXPECT_FALSE(reports[2].bRead);
+  EXPECT_TRUE(reports[2].bCountFile);
+  EXPECT_FALSE(reports[2].strError.empty());
+  EXPECT_FALSE(reports[3].bRead);
+  EXPECT_FALSE(reports[3].bCountFile);
+  EXPECT_EQ(reports[3].read.nStatus, TextReadReport::kCannotOpen);
+  EXPECT_TRUE(reports[3].strError.starts_with(strMissing + ": ")) << reports[3].strError;
+
+  EXPECT_THROW(AnalyzeFiles(files, std::vector<TextReadOptions>(1), CorpusOptions{}, alone, progress),
+               std::invalid_argument);
+}
+
 TEST_F(CorpusAnalysisTest, AStoppedRunStartsNoFurtherFileAndLeavesNoPart) {
   // More files than workers, so that files remain when the first is done.
   std::vector<std::string> files;
@@ -171,6 +223,58 @@ TEST_F(CorpusAnalysisTest, AReferenceTellsItsFilesFirstAndCanBeStopped) {
   EXPECT_FALSE(ReadReference(options, progress, &untouched, &nSkipped, &problem));
   EXPECT_EQ(problem.nKind, ReferenceProblem::Kind::kCancelled);
   EXPECT_EQ(untouched.nSize, 0);
+}
+
+}  // namespace
+}  // namespace lexorin
+
+namespace lexorin {
+namespace {
+
+TEST(ContextLines, CutAfterwardsEqualTheLinesKeptWhileAnalysing) {
+  namespace fs = std::filesystem;
+  std::string tmpl = (fs::temp_directory_path() / "lexorin-context-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+  const fs::path dir = tmpl;
+  // Terms near a text's start (padded lines), after blanks (folded), in
+  // several files.
+  const std::u16string texts[] = {
+      u"形態素解析の精度を評価する。\n係り受け解析と 形態素解析 を比べる。",
+      u" 専門用語抽出は形態素解析を使わない。専門用語抽出の結果を見る。",
+      u"係り受け解析は遅い。",
+  };
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    files.push_back((dir / ("d" + std::to_string(i) + ".txt")).string());
+    std::ofstream(files.back(), std::ios::binary) << ToUtf8(texts[i]);
+  }
+  TextReadOptions read;
+  read.nEncoding = TextEncoding::kUtf8;
+  CorpusOptions kept;
+  kept.bKeepContext = true;
+  CorpusOptions positions;
+  positions.nDetail = CorpusDetail::kPositions;
+  CCorpusStore withLines, withPositions;
+  AnalyzeFiles(files, read, kept, withLines, CorpusProgress{});
+  AnalyzeFiles(files, read, positions, withPositions, CorpusProgress{});
+  ASSERT_EQ(withLines.m_lstTerms.size(), withPositions.m_lstTerms.size());
+  TermView all;
+  for (const CTermEntry& entry : withPositions.m_lstTerms) all.push_back(&entry);
+  TermTable table = CorpusTable(withPositions, all);
+  std::string strError;
+  ASSERT_TRUE(AddContextLines(table, withPositions, files, std::vector<TextReadOptions>(files.size(), read), &strError))
+      << strError;
+  for (std::size_t i = 0; i < table.lstRows.size(); ++i) {
+    EXPECT_FALSE(table.lstRows[i].strContext.empty());
+    EXPECT_EQ(table.lstRows[i].strContext, withLines.m_lstContext[i]) << ToUtf8(withLines.m_lstTerms[i].GetText());
+  }
+  // A file gone: false, naming it, the rows as they were.
+  fs::remove(files[0]);
+  TermTable again = CorpusTable(withPositions, all);
+  EXPECT_FALSE(AddContextLines(again, withPositions, files, std::vector<TextReadOptions>(files.size(), read), &strError));
+  EXPECT_NE(strError.find(files[0]), std::string::npos) << strError;
+  for (const TermRow& row : again.lstRows) EXPECT_TRUE(row.strContext.empty());
+  fs::remove_all(dir);
 }
 
 }  // namespace

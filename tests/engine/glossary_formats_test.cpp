@@ -14,6 +14,7 @@
 #include "glossary/glossary_writer.h"
 #include "glossary/known_terms.h"
 #include "glossary/tbx_reader.h"
+#include "glossary/table_sort.h"
 #include "glossary/tbx_writer.h"
 #include "analysis/exclusion_rules.h"
 #include "analysis/result_filter.h"
@@ -273,6 +274,49 @@ TEST(GlossaryWriter, TermAndAnEmptyTargetPerLine) {
   TermTable table;
   for (const CTermEntry& e : store) table.lstRows.emplace_back().pEntry = &e;
   EXPECT_EQ(FormatGlossary(table), "形態素解析\t\na b\t\nデータ\t\n");
+}
+
+}  // namespace
+}  // namespace lexorin
+
+namespace lexorin {
+namespace {
+
+TEST(TableSort, EveryColumnBothWaysWithTiesByTerm) {
+  TermStore store(4);
+  const char16_t* texts[] = {u"ウ", u"ア", u"エ", u"イ"};
+  for (std::size_t i = 0; i < store.size(); ++i) store[i].SetText(texts[i]);
+  TermTable table;
+  table.bDocs = table.bKeyness = table.bKnown = true;
+  const std::int64_t docs[] = {2, 1, 2, 3};
+  const double ratio[] = {0.5, -1.0, 0.5, 2.0};
+  for (std::size_t i = 0; i < store.size(); ++i) {
+    TermRow& row = table.lstRows.emplace_back();
+    row.pEntry = &store[i];
+    row.nDocs = docs[i];
+    row.keyness.dLogRatio = ratio[i];
+    row.bKnown = i % 2 == 0;
+  }
+  const auto order = [&] {
+    std::u16string s;
+    for (const TermRow& row : table.lstRows) s += row.pEntry->GetText();
+    return s;
+  };
+  struct Case {
+    TableColumn nColumn;
+    bool bDescending;
+    std::u16string_view strOrder;
+  };
+  const Case cases[] = {
+      {TableColumn::kTerm, false, u"アイウエ"},     {TableColumn::kTerm, true, u"エウイア"},
+      {TableColumn::kDocs, false, u"アウエイ"},     {TableColumn::kDocs, true, u"イウエア"},
+      {TableColumn::kLogRatio, false, u"アウエイ"}, {TableColumn::kLogRatio, true, u"イウエア"},
+      {TableColumn::kKnown, false, u"アイウエ"},    {TableColumn::kKnown, true, u"ウエアイ"},
+  };
+  for (const Case& c : cases) {
+    SortTableRows(table, c.nColumn, c.bDescending);
+    EXPECT_EQ(order(), c.strOrder) << static_cast<int>(c.nColumn) << (c.bDescending ? " descending" : " ascending");
+  }
 }
 
 }  // namespace

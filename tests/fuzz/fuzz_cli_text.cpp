@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "cli_options.h"
-#include "display_width.h"
+#include "text/display_width.h"
 #include "engine_invariants.h"
 #include "glossary/input_text.h"
 #include "kwic_output.h"
@@ -196,7 +196,7 @@ void CheckKwic(const std::u16string& text) {
             std::size_t nBad = 0;
             const std::optional<std::u16string> before = lexorin::DecodeUtf8(line.substr(0, nRed), &nBad);
             LEXORIN_CHECK(before.has_value());
-            const std::size_t nWidth = lexorin::cli::DisplayWidth(*before);
+            const std::size_t nWidth = lexorin::DisplayWidth(*before);
             LEXORIN_CHECK(nColumn == std::string::npos || nColumn == nWidth);
             nColumn = nWidth;
           }

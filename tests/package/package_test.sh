@@ -95,6 +95,7 @@ cmp -s "$work/built.tsv" "$work/packed.tsv" || fail "the packed lexorin-cli prin
 unpack lexorin
 diff -u - "$root.files" <<'LIST' || fail "lexorin holds other files than expected"
 usr/bin/lexorin
+usr/share/applications/io.lexorin.Lexorin.Corpus.desktop
 usr/share/applications/io.lexorin.Lexorin.desktop
 usr/share/doc/lexorin/changelog.gz
 usr/share/doc/lexorin/copyright
@@ -113,15 +114,17 @@ for png in "$root"/usr/share/icons/hicolor/*/apps/*.png; do
   file -b "$png" | grep -q "PNG image data, ${size/x/ x }," || fail "$png is not a ${size} PNG: $(file -b "$png")"
 done
 
-# The desktop entry is valid, without hints, and starts the packed program
-# with the packed icon.
-entry=$root/usr/share/applications/io.lexorin.Lexorin.desktop
-desktop-file-validate "$entry" >"$work/validate" 2>&1 || true
-[ ! -s "$work/validate" ] || { cat "$work/validate" >&2; fail "desktop-file-validate: ${entry#"$root"}"; }
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
-icon_name=$(sed -n 's/^Icon=//p' "$entry")
-[ -x "$root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not in usr/bin"
-[ -f "$root/usr/share/icons/hicolor/48x48/apps/$icon_name.png" ] || fail "no icon $icon_name.png"
+# Each desktop entry (the main window, the corpus window) is valid, without
+# hints, and starts the packed program with the packed icon.
+for entry in "$root"/usr/share/applications/io.lexorin.Lexorin.desktop \
+             "$root"/usr/share/applications/io.lexorin.Lexorin.Corpus.desktop; do
+  desktop-file-validate "$entry" >"$work/validate" 2>&1 || true
+  [ ! -s "$work/validate" ] || { cat "$work/validate" >&2; fail "desktop-file-validate: ${entry#"$root"}"; }
+  exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+  icon_name=$(sed -n 's/^Icon=//p' "$entry")
+  [ -x "$root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not in usr/bin"
+  [ -f "$root/usr/share/icons/hicolor/48x48/apps/$icon_name.png" ] || fail "no icon $icon_name.png"
+done
 
 # python3-lexorin: the module, which the system's python3 imports from the
 # unpacked folder and which analyses as the built tool does.

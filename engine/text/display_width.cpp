@@ -1,11 +1,11 @@
-#include "display_width.h"
+#include "text/display_width.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "display_width_table.h"
+#include "text/display_width_table.h"
 
-namespace lexorin::cli {
+namespace lexorin {
 namespace {
 
 template <std::size_t N>
@@ -52,4 +52,4 @@ std::size_t DisplayWidth(std::u16string_view text) noexcept {
   return nColumns;
 }
 
-}  // namespace lexorin::cli
+}  // namespace lexorin

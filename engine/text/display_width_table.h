@@ -4,7 +4,7 @@
 // medial and final jamo), as sorted ranges; everything else takes one.
 #pragma once
 
-namespace lexorin::cli {
+namespace lexorin {
 
 struct CodePointRange {
   char32_t first;
@@ -414,4 +414,4 @@ inline constexpr CodePointRange kZeroWidthRanges[] = {
     {0xE0001, 0xE01EF},
 };
 
-}  // namespace lexorin::cli
+}  // namespace lexorin

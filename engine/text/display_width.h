@@ -1,11 +1,12 @@
 // How many columns a terminal gives text, so that the terms of kwic lines
-// can stand in one column.
+// can stand in one column: the tool's kwic and the window's concordance
+// align by it.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
-namespace lexorin::cli {
+namespace lexorin {
 
 // Columns of one code point: 2 for East Asian Wide and Fullwidth, 0 for
 // combining marks and format characters, 1 for the rest
@@ -17,4 +18,4 @@ int CodePointWidth(char32_t cp) noexcept;
 // written as.
 std::size_t DisplayWidth(std::u16string_view text) noexcept;
 
-}  // namespace lexorin::cli
+}  // namespace lexorin

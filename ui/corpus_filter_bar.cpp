@@ -1,0 +1,100 @@
+#include "corpus_filter_bar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "bound_value.h"
+#include "digits_only.h"
+#include "qt_text.h"
+
+namespace lexorin::ui {
+
+CorpusFilterBar::CorpusFilterBar(QWidget* pParent) : QWidget(pParent) {
+  auto* pGrid = new QGridLayout(this);
+  pGrid->setContentsMargins(0, 0, 0, 0);
+  m_ctlFilterText = new QLineEdit(this);
+  m_ctlFilterText->setObjectName(QStringLiteral("filterText"));
+  m_ctlMatchMode = new QComboBox(this);
+  // The main window's items, each with its MatchMode.
+  m_ctlMatchMode->addItem(QStringLiteral("部分一致検索"), MATCH_PARTIAL);
+  m_ctlMatchMode->addItem(QStringLiteral("完全一致検索"), MATCH_EXACT);
+  m_ctlMatchMode->addItem(QStringLiteral("前方一致検索"), MATCH_PREFIX);
+  m_ctlMatchMode->addItem(QStringLiteral("後方一致検索"), MATCH_SUFFIX);
+  const auto bound = [this](QComboBox*& pMode, QLineEdit*& pValue) {
+    pMode = new QComboBox(this);
+    pMode->addItems({QString(), QStringLiteral("最小"), QStringLiteral("最大")});  // BOUND_NONE, MIN, MAX
+    pValue = new QLineEdit(this);
+    pValue->setValidator(new DigitsOnlyValidator(pValue));
+    pValue->setMaximumWidth(pValue->fontMetrics().horizontalAdvance(u'0') * 8);
+  };
+  bound(m_ctlLengthMode, m_ctlLengthValue);
+  bound(m_ctlFreqMode, m_ctlFreqValue);
+  m_ctlExcludeAlnum = new QCheckBox(QStringLiteral("スペースと英数字列で構成されるものを除く"), this);
+  m_ctlExcludeNonNoun = new QCheckBox(QStringLiteral("名詞と複合語以外のものをなるべく除く"), this);
+
+  auto* pFilterLabel = new QLabel(QStringLiteral("フィルタリング文字列(&F)"), this);
+  pFilterLabel->setBuddy(m_ctlFilterText);
+  auto* pLengthLabel = new QLabel(QStringLiteral("長さ"), this);
+  auto* pFreqLabel = new QLabel(QStringLiteral("頻度"), this);
+  pGrid->addWidget(pFilterLabel, 0, 0);
+  pGrid->addWidget(m_ctlFilterText, 0, 1);
+  pGrid->addWidget(m_ctlMatchMode, 0, 2);
+  pGrid->addWidget(pLengthLabel, 0, 3);
+  pGrid->addWidget(m_ctlLengthMode, 0, 4);
+  pGrid->addWidget(m_ctlLengthValue, 0, 5);
+  pGrid->addWidget(pFreqLabel, 0, 6);
+  pGrid->addWidget(m_ctlFreqMode, 0, 7);
+  pGrid->addWidget(m_ctlFreqValue, 0, 8);
+  pGrid->addWidget(m_ctlExcludeAlnum, 1, 0, 1, 4);
+  pGrid->addWidget(m_ctlExcludeNonNoun, 1, 4, 1, 5);
+  pGrid->setColumnStretch(1, 1);
+
+  Show(ViewSettings{});
+  const auto tell = [this] { emit changed(); };
+  connect(m_ctlFilterText, &QLineEdit::textChanged, this, tell);
+  connect(m_ctlMatchMode, &QComboBox::currentIndexChanged, this, tell);
+  for (auto [pMode, pValue] : {std::pair{m_ctlLengthMode, m_ctlLengthValue}, std::pair{m_ctlFreqMode, m_ctlFreqValue}}) {
+    connect(pMode, &QComboBox::currentIndexChanged, this, [this, pMode, pValue] {
+      pValue->setEnabled(pMode->currentIndex() > 0);
+      emit changed();
+    });
+    connect(pValue, &QLineEdit::textChanged, this, tell);
+  }
+  connect(m_ctlExcludeAlnum, &QCheckBox::toggled, this, tell);
+  connect(m_ctlExcludeNonNoun, &QCheckBox::toggled, this, tell);
+}
+
+void CorpusFilterBar::Read(ViewSettings& view) const {
+  view.strFilter = ToU16(m_ctlFilterText->text());
+  view.nMatch = m_ctlMatchMode->currentIndex() < 0 ? MATCH_PARTIAL
+                                                    : static_cast<MatchMode>(m_ctlMatchMode->currentData().toInt());
+  view.nLengthMode = std::max(m_ctlLengthMode->currentIndex(), 0);
+  view.nLengthBound = ParseBoundValue(m_ctlLengthValue->text());
+  view.nFreqMode = std::max(m_ctlFreqMode->currentIndex(), 0);
+  view.nFreqBound = ParseBoundValue(m_ctlFreqValue->text());
+  view.bAlnumRule = m_ctlExcludeAlnum->isChecked();
+  view.bHiraganaRule = m_ctlExcludeNonNoun->isChecked();
+}
+
+void CorpusFilterBar::Show(const ViewSettings& view) {
+  const QSignalBlocker blocks[] = {QSignalBlocker(m_ctlFilterText),   QSignalBlocker(m_ctlMatchMode),
+                                   QSignalBlocker(m_ctlLengthMode),   QSignalBlocker(m_ctlLengthValue),
+                                   QSignalBlocker(m_ctlFreqMode),     QSignalBlocker(m_ctlFreqValue),
+                                   QSignalBlocker(m_ctlExcludeAlnum), QSignalBlocker(m_ctlExcludeNonNoun)};
+  m_ctlFilterText->setText(ToQString(view.strFilter));
+  m_ctlMatchMode->setCurrentIndex(std::max(m_ctlMatchMode->findData(view.nMatch), 0));
+  m_ctlLengthMode->setCurrentIndex(std::clamp(view.nLengthMode, 0, 2));
+  m_ctlLengthValue->setText(view.nLengthMode != BOUND_NONE ? QString::number(view.nLengthBound) : QString());
+  m_ctlLengthValue->setEnabled(view.nLengthMode != BOUND_NONE);
+  m_ctlFreqMode->setCurrentIndex(std::clamp(view.nFreqMode, 0, 2));
+  m_ctlFreqValue->setText(view.nFreqMode != BOUND_NONE ? QString::number(view.nFreqBound) : QString());
+  m_ctlFreqValue->setEnabled(view.nFreqMode != BOUND_NONE);
+  m_ctlExcludeAlnum->setChecked(view.bAlnumRule);
+  m_ctlExcludeNonNoun->setChecked(view.bHiraganaRule);
+}
+
+}  // namespace lexorin::ui
