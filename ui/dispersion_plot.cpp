@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -23,6 +24,7 @@ constexpr double kMargin = 8;       // around the plot
 constexpr double kGap = 10;         // between name, count and strip
 constexpr double kMaxNameWidth = 220;
 constexpr double kHitDistance = 4;  // how far from a tick a click still hits it
+constexpr double kTickOverhang = 2;
 const QColor kStripFill(238, 238, 238);
 const QColor kStripEdge(160, 160, 160);
 const QColor kTick(0, 0, 160);
@@ -92,7 +94,8 @@ std::vector<QLineF> DispersionPlot::TickLines(const Layout& layout, std::size_t 
   lines.reserve(m_lstPositions[nDocument].size());
   for (const std::int32_t nPos : m_lstPositions[nDocument]) {
     const double x = std::clamp(strip.left() + dScale * nPos, strip.left(), strip.right());
-    lines.emplace_back(x, strip.top(), x, strip.bottom());
+    // Past the strip's edges, so a tick at either end stands out from them.
+    lines.emplace_back(x, strip.top() - kTickOverhang, x, strip.bottom() + kTickOverhang);
   }
   return lines;
 }
@@ -123,16 +126,23 @@ std::optional<DispersionPlot::Occurrence> DispersionPlot::HitTest(QPointF pt) co
   return hit;
 }
 
-void DispersionPlot::Paint(QPainter& painter, const QSizeF& size) const {
+void DispersionPlot::Paint(QPainter& painter, const QSizeF& size, const QRectF& exposed) const {
   const Layout layout = LayoutFor(size.width());
   const QFontMetricsF fm(font());
   painter.setFont(font());
-  // Cosmetic pens: one device pixel at any scale, so lines stay crisp.
-  QPen edge(kStripEdge, 0);
-  QPen tick(kTick, 0);
-  QPen text(palette().color(QPalette::Text), 0);
+  // Cosmetic pens as wide as one unit of the layout in device pixels: a
+  // whole number of pixels at any scale, so lines stay crisp (no blur from
+  // a scaled one-pixel line) and keep their weight at scale 2.
+  const double dPixel = painter.device() ? std::max(1.0, std::round(painter.device()->devicePixelRatioF())) : 1.0;
+  QPen edge(kStripEdge, dPixel);
+  edge.setCosmetic(true);
+  QPen tick(kTick, dPixel);
+  tick.setCosmetic(true);
+  QPen text(palette().color(QPalette::Text));
   for (std::size_t d = 0; d < m_lstPositions.size(); ++d) {
     const double dTop = kMargin + layout.dRowHeight * static_cast<double>(d);
+    // A corpus of thousands of files in a scroll area: only the rows in view.
+    if (exposed.isValid() && (dTop + layout.dRowHeight < exposed.top() || dTop > exposed.bottom())) continue;
     const QRectF nameRect(kMargin, dTop, layout.dNameWidth, layout.dRowHeight);
     const QRectF countRect(kMargin + layout.dNameWidth + kGap, dTop, layout.dCountWidth, layout.dRowHeight);
     painter.setPen(text);
@@ -148,9 +158,9 @@ void DispersionPlot::Paint(QPainter& painter, const QSizeF& size) const {
   }
 }
 
-void DispersionPlot::paintEvent(QPaintEvent*) {
+void DispersionPlot::paintEvent(QPaintEvent* pEvent) {
   QPainter painter(this);
-  Paint(painter, size());
+  Paint(painter, size(), pEvent->rect());
 }
 
 void DispersionPlot::mousePressEvent(QMouseEvent* pEvent) {

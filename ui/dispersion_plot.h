@@ -66,7 +66,8 @@ class DispersionPlot : public QWidget {
   Layout LayoutFor(double dWidth) const;
   QRectF StripRect(const Layout& layout, std::size_t nDocument) const;
   std::vector<QLineF> TickLines(const Layout& layout, std::size_t nDocument) const;
-  void Paint(QPainter& painter, const QSizeF& size) const;
+  // Paints the plot laid out for size; only the rows that meet exposed, if given.
+  void Paint(QPainter& painter, const QSizeF& size, const QRectF& exposed = {}) const;
   // The size a saved picture takes: the widget's, or its size hint if unshown.
   QSize SaveSize() const;
 

@@ -199,13 +199,12 @@ void CorpusViewsTest::plotTicksFollowThePositions() {
       // Every strip on one scale: position p stands p/1000 of the full width in.
       QVERIFY(qAbs(ticks[i].x1() - (strip.left() + dFull * positions[d][i] / 1000.0)) < 0.5);
       QVERIFY(ticks[i].x1() >= strip.left() && ticks[i].x1() <= strip.right());
-      QCOMPARE(ticks[i].y1(), strip.top());
-      QCOMPARE(ticks[i].y2(), strip.bottom());
+      QVERIFY(ticks[i].y1() <= strip.top() && ticks[i].y2() >= strip.bottom());
     }
   }
-  // Rows do not overlap.
-  QVERIFY(plot.StripRect(0).bottom() < plot.StripRect(1).top());
-  QVERIFY(plot.StripRect(1).bottom() < plot.StripRect(2).top());
+  // Rows, ticks included, do not overlap.
+  QVERIFY(plot.TickLines(0).front().y2() < plot.StripRect(1).top());
+  QVERIFY(plot.TickLines(2).front().y1() > plot.StripRect(1).bottom());
 }
 
 void CorpusViewsTest::plotClickOnATickNamesItsOccurrence() {
