@@ -28,6 +28,7 @@ constexpr double kTickOverhang = 2;
 const QColor kStripFill(238, 238, 238);
 const QColor kStripEdge(160, 160, 160);
 const QColor kTick(0, 0, 160);
+const QColor kSelectedTick(255, 0, 0);  // the red the term is shown in
 
 }  // namespace
 
@@ -60,6 +61,7 @@ void DispersionPlot::ShowTerm(QStringList fileNames, std::vector<std::int64_t> f
   m_lstPositions.resize(nFiles);
   m_nLongest = 0;
   for (const std::int64_t n : m_lstLengths) m_nLongest = std::max(m_nLongest, n);
+  m_selected.reset();
   updateGeometry();
   update();
 }
@@ -154,8 +156,32 @@ void DispersionPlot::Paint(QPainter& painter, const QSizeF& size, const QRectF& 
     painter.drawRect(StripRect(layout, d));
     painter.setPen(tick);
     painter.setBrush(Qt::NoBrush);
-    for (const QLineF& line : TickLines(layout, d)) painter.drawLine(line);
+    const std::vector<QLineF> ticks = TickLines(layout, d);
+    std::optional<QLineF> selected;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+      if (m_selected && m_selected->nDocument == d && m_selected->nPosition == static_cast<std::size_t>(m_lstPositions[d][i]))
+        selected = ticks[i];
+      else
+        painter.drawLine(ticks[i]);
+    }
+    if (selected) {
+      // Over its neighbours, twice as wide.
+      QPen mark(kSelectedTick, 2 * dPixel);
+      mark.setCosmetic(true);
+      painter.setPen(mark);
+      painter.drawLine(*selected);
+    }
   }
+}
+
+void DispersionPlot::SelectOccurrence(std::size_t nDocument, std::size_t nPosition) {
+  m_selected.reset();
+  if (nDocument < m_lstPositions.size()) {
+    const auto& list = m_lstPositions[nDocument];
+    if (std::find(list.begin(), list.end(), static_cast<std::int64_t>(nPosition)) != list.end())
+      m_selected = Occurrence{nDocument, nPosition};
+  }
+  update();
 }
 
 void DispersionPlot::paintEvent(QPaintEvent* pEvent) {

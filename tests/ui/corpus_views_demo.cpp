@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
   window.addWidget(pViewer);
   // As the window wires them: a tick selects its line, a line opens the text.
   QObject::connect(pPlot, &DispersionPlot::tickClicked, pConcordance, &ConcordanceView::SelectOccurrence);
+  QObject::connect(pConcordance, &ConcordanceView::currentOccurrenceChanged, pPlot, &DispersionPlot::SelectOccurrence);
   QObject::connect(pConcordance, &ConcordanceView::openAt, pViewer, [&](std::size_t d, std::size_t p) {
     pViewer->ShowText(kNames[static_cast<qsizetype>(d)], ToQString(kTexts[d]), p, term.size());
   });

@@ -155,9 +155,13 @@ void CorpusViewsTest::concordanceDoubleClickOpensTheOccurrence() {
   QCOMPARE(spy.at(0).at(0).value<std::size_t>(), std::size_t{1});
   QCOMPARE(spy.at(0).at(1).value<std::size_t>(), std::size_t{0});
 
-  // Selecting an occurrence picks its line, and a new order keeps it.
+  // Selecting an occurrence picks its line and says so, and a new order keeps it.
+  QSignalSpy current(&view, &ConcordanceView::currentOccurrenceChanged);
   view.SelectOccurrence(2, 10);
   QCOMPARE(table.currentIndex().row(), 0);
+  QCOMPARE(current.count(), 1);
+  QCOMPARE(current.at(0).at(0).value<std::size_t>(), std::size_t{2});
+  QCOMPARE(current.at(0).at(1).value<std::size_t>(), std::size_t{10});
   view.SetOrder(ConcordanceOrder::kFilePosition);
   QCOMPARE(table.currentIndex().row(), 4);
   QCOMPARE(table.selectionModel()->selectedRows().size(), 1);
@@ -239,16 +243,18 @@ void CorpusViewsTest::plotSvgHasOneTickPerOccurrence() {
   plot.resize(700, 200);
   const std::vector<std::vector<std::int32_t>> positions = {{0, 100, 999}, {}, {10, 240}};
   plot.ShowTerm(kNames, {1000, 500, 250}, positions);
+  plot.SelectOccurrence(2, 240);  // marked in red
   const QString strSvg = dir.filePath(QStringLiteral("plot.svg"));
   QString strError;
   QVERIFY2(plot.SaveSvg(strSvg, &strError), qPrintable(strError));
   QFile file(strSvg);
   QVERIFY(file.open(QIODevice::ReadOnly));
-  // The ticks are the plot's only lines in their colour (stroked on the
-  // element or on a group around it); each is one element.
+  // The ticks are the plot's only lines in their colour, the selected one
+  // in red (stroked on the element or on a group around it); each is one
+  // element.
   QXmlStreamReader xml(&file);
   std::vector<QString> strokes{QString()};  // the stroke in force, per open element
-  int nTicks = 0;
+  int nTicks = 0, nMarked = 0;
   QStringList texts;
   while (!xml.atEnd()) {
     xml.readNext();
@@ -256,15 +262,18 @@ void CorpusViewsTest::plotSvgHasOneTickPerOccurrence() {
       const QString stroke = xml.attributes().value(QStringLiteral("stroke")).toString();
       strokes.push_back(stroke.isEmpty() ? strokes.back() : stroke);
       const QStringView name = xml.name();
-      if ((name == u"polyline" || name == u"line" || name == u"path") && strokes.back() == QStringLiteral("#0000a0"))
-        ++nTicks;
+      if (name == u"polyline" || name == u"line" || name == u"path") {
+        if (strokes.back() == QStringLiteral("#0000a0")) ++nTicks;
+        if (strokes.back() == QStringLiteral("#ff0000")) ++nMarked;
+      }
       if (name == u"text") texts << xml.readElementText(), strokes.pop_back();
     } else if (xml.isEndElement()) {
       strokes.pop_back();
     }
   }
   QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-  QCOMPARE(nTicks, 5);
+  QCOMPARE(nTicks + nMarked, 5);
+  QCOMPARE(nMarked, 1);
   QCOMPARE(texts, (QStringList{"a.txt", "3", "b.txt", "0", "c.txt", "2"}));
 
   const QString strPng = dir.filePath(QStringLiteral("plot.png"));
