@@ -206,9 +206,10 @@ QSize DispersionPlot::sizeHint() const {
 }
 
 QSize DispersionPlot::minimumSizeHint() const {
+  // Every row's height: in a scroll area that fits the plot to its width,
+  // the rows of a large corpus scroll rather than being squeezed out.
   const Layout layout = LayoutFor(0);
-  return QSize(static_cast<int>(layout.dStripLeft + 100 + kMargin),
-               static_cast<int>(std::ceil(2 * kMargin + layout.dRowHeight)));
+  return QSize(static_cast<int>(layout.dStripLeft + 100 + kMargin), sizeHint().height());
 }
 
 QSize DispersionPlot::SaveSize() const {

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QDir>
 #include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -71,6 +73,7 @@ class CorpusViewsTest : public QObject {
   void viewerSelectsTheTermPastLineEnds();
   void plotTicksFollowThePositions();
   void plotClickOnATickNamesItsOccurrence();
+  void plotOfManyFilesScrolls();
   void plotSvgHasOneTickPerOccurrence();
   void plotSavesFailWithAReason_data();
   void plotSavesFailWithAReason();
@@ -235,6 +238,36 @@ void CorpusViewsTest::plotClickOnATickNamesItsOccurrence() {
   QTest::mouseClick(&plot, Qt::LeftButton, {}, plot.StripRect(1).center().toPoint());
   QTest::mouseClick(&plot, Qt::LeftButton, {}, QPoint(plot.width() / 2, plot.height() - 2));
   QCOMPARE(spy.count(), 0);
+}
+
+void CorpusViewsTest::plotOfManyFilesScrolls() {
+  // A scroll area fitting the plot to its width, as the window holds it.
+  QScrollArea area;
+  auto* pPlot = new DispersionPlot;
+  area.setWidget(pPlot);
+  area.setWidgetResizable(true);
+  area.resize(500, 200);
+  area.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&area));
+  QStringList names;
+  std::vector<std::int64_t> lengths;
+  std::vector<std::vector<std::int32_t>> positions;
+  for (int i = 0; i < 200; ++i) {
+    names << QStringLiteral("file%1.txt").arg(i);
+    lengths.push_back(100 + i);
+    positions.push_back({i % 100});
+  }
+  pPlot->ShowTerm(names, lengths, positions);
+  QApplication::processEvents();
+  // The last row lies inside the plot, and the area scrolls to it.
+  QVERIFY(pPlot->TickLines(199).front().y2() < pPlot->height());
+  QVERIFY(area.verticalScrollBar()->maximum() > 0);
+  area.ensureVisible(0, static_cast<int>(pPlot->StripRect(199).center().y()));
+  QApplication::processEvents();
+  QSignalSpy spy(pPlot, &DispersionPlot::tickClicked);
+  QTest::mouseClick(pPlot, Qt::LeftButton, {}, pPlot->TickLines(199).front().center().toPoint());
+  QCOMPARE(spy.count(), 1);
+  QCOMPARE(spy.at(0).at(0).value<std::size_t>(), std::size_t{199});
 }
 
 void CorpusViewsTest::plotSvgHasOneTickPerOccurrence() {
