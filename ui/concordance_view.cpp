@@ -158,6 +158,11 @@ ConcordanceView::ConcordanceView(QWidget* pParent) : QWidget(pParent) {
     if (selected) SelectOccurrence(selected->first, selected->second);
   });
   connect(m_pTable, &QAbstractItemView::activated, this, &ConcordanceView::Activate);
+  connect(m_pTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+    if (!current.isValid()) return;
+    const ConcordanceLine& line = m_pModel->m_lines[static_cast<std::size_t>(current.row())];
+    emit currentOccurrenceChanged(line.nDocument, line.nPosition);
+  });
 }
 
 ConcordanceView::~ConcordanceView() = default;

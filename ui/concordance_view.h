@@ -47,6 +47,9 @@ class ConcordanceView : public QWidget {
  signals:
   // A line was double-clicked (or Enter pressed on it).
   void openAt(std::size_t nDocument, std::size_t nPosition);
+  // The current line is now that occurrence's (by the user, SelectOccurrence
+  // or a new order keeping it), e.g. to mark it in the dispersion plot.
+  void currentOccurrenceChanged(std::size_t nDocument, std::size_t nPosition);
 
  private:
   void Activate(const QModelIndex& index);

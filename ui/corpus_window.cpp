@@ -255,9 +255,12 @@ void CorpusWindow::BuildControls() {
   m_ctlViewer = new DocumentViewer(m_ctlDetail);
   m_ctlDetail->addTab(m_ctlViewer, QStringLiteral("本文"));
   connect(pSavePlot, &QPushButton::clicked, this, &CorpusWindow::OnSavePlot);
+  // A tick shows its concordance line (on its tab); the selected line is the red tick.
   connect(m_ctlPlot, &DispersionPlot::tickClicked, this, [this](std::size_t nDocument, std::size_t nPosition) {
     m_ctlConcordance->SelectOccurrence(nDocument, nPosition);
+    m_ctlDetail->setCurrentWidget(m_ctlConcordance);
   });
+  connect(m_ctlConcordance, &ConcordanceView::currentOccurrenceChanged, m_ctlPlot, &DispersionPlot::SelectOccurrence);
   connect(m_ctlConcordance, &ConcordanceView::openAt, this, &CorpusWindow::OpenAt);
   connect(m_ctlTerms->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) { ShowOccurrences(current.isValid() ? current.row() : -1); });

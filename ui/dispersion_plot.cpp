@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -23,9 +24,11 @@ constexpr double kMargin = 8;       // around the plot
 constexpr double kGap = 10;         // between name, count and strip
 constexpr double kMaxNameWidth = 220;
 constexpr double kHitDistance = 4;  // how far from a tick a click still hits it
+constexpr double kTickOverhang = 2;
 const QColor kStripFill(238, 238, 238);
 const QColor kStripEdge(160, 160, 160);
 const QColor kTick(0, 0, 160);
+const QColor kSelectedTick(255, 0, 0);  // the red the term is shown in
 
 }  // namespace
 
@@ -58,6 +61,7 @@ void DispersionPlot::ShowTerm(QStringList fileNames, std::vector<std::int64_t> f
   m_lstPositions.resize(nFiles);
   m_nLongest = 0;
   for (const std::int64_t n : m_lstLengths) m_nLongest = std::max(m_nLongest, n);
+  m_selected.reset();
   updateGeometry();
   update();
 }
@@ -92,7 +96,8 @@ std::vector<QLineF> DispersionPlot::TickLines(const Layout& layout, std::size_t 
   lines.reserve(m_lstPositions[nDocument].size());
   for (const std::int32_t nPos : m_lstPositions[nDocument]) {
     const double x = std::clamp(strip.left() + dScale * nPos, strip.left(), strip.right());
-    lines.emplace_back(x, strip.top(), x, strip.bottom());
+    // Past the strip's edges, so a tick at either end stands out from them.
+    lines.emplace_back(x, strip.top() - kTickOverhang, x, strip.bottom() + kTickOverhang);
   }
   return lines;
 }
@@ -123,16 +128,23 @@ std::optional<DispersionPlot::Occurrence> DispersionPlot::HitTest(QPointF pt) co
   return hit;
 }
 
-void DispersionPlot::Paint(QPainter& painter, const QSizeF& size) const {
+void DispersionPlot::Paint(QPainter& painter, const QSizeF& size, const QRectF& exposed) const {
   const Layout layout = LayoutFor(size.width());
   const QFontMetricsF fm(font());
   painter.setFont(font());
-  // Cosmetic pens: one device pixel at any scale, so lines stay crisp.
-  QPen edge(kStripEdge, 0);
-  QPen tick(kTick, 0);
-  QPen text(palette().color(QPalette::Text), 0);
+  // Cosmetic pens as wide as one unit of the layout in device pixels: a
+  // whole number of pixels at any scale, so lines stay crisp (no blur from
+  // a scaled one-pixel line) and keep their weight at scale 2.
+  const double dPixel = painter.device() ? std::max(1.0, std::round(painter.device()->devicePixelRatioF())) : 1.0;
+  QPen edge(kStripEdge, dPixel);
+  edge.setCosmetic(true);
+  QPen tick(kTick, dPixel);
+  tick.setCosmetic(true);
+  QPen text(palette().color(QPalette::Text));
   for (std::size_t d = 0; d < m_lstPositions.size(); ++d) {
     const double dTop = kMargin + layout.dRowHeight * static_cast<double>(d);
+    // A corpus of thousands of files in a scroll area: only the rows in view.
+    if (exposed.isValid() && (dTop + layout.dRowHeight < exposed.top() || dTop > exposed.bottom())) continue;
     const QRectF nameRect(kMargin, dTop, layout.dNameWidth, layout.dRowHeight);
     const QRectF countRect(kMargin + layout.dNameWidth + kGap, dTop, layout.dCountWidth, layout.dRowHeight);
     painter.setPen(text);
@@ -144,13 +156,37 @@ void DispersionPlot::Paint(QPainter& painter, const QSizeF& size) const {
     painter.drawRect(StripRect(layout, d));
     painter.setPen(tick);
     painter.setBrush(Qt::NoBrush);
-    for (const QLineF& line : TickLines(layout, d)) painter.drawLine(line);
+    const std::vector<QLineF> ticks = TickLines(layout, d);
+    std::optional<QLineF> selected;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+      if (m_selected && m_selected->nDocument == d && m_selected->nPosition == static_cast<std::size_t>(m_lstPositions[d][i]))
+        selected = ticks[i];
+      else
+        painter.drawLine(ticks[i]);
+    }
+    if (selected) {
+      // Over its neighbours, twice as wide.
+      QPen mark(kSelectedTick, 2 * dPixel);
+      mark.setCosmetic(true);
+      painter.setPen(mark);
+      painter.drawLine(*selected);
+    }
   }
 }
 
-void DispersionPlot::paintEvent(QPaintEvent*) {
+void DispersionPlot::SelectOccurrence(std::size_t nDocument, std::size_t nPosition) {
+  m_selected.reset();
+  if (nDocument < m_lstPositions.size()) {
+    const auto& list = m_lstPositions[nDocument];
+    if (std::find(list.begin(), list.end(), static_cast<std::int64_t>(nPosition)) != list.end())
+      m_selected = Occurrence{nDocument, nPosition};
+  }
+  update();
+}
+
+void DispersionPlot::paintEvent(QPaintEvent* pEvent) {
   QPainter painter(this);
-  Paint(painter, size());
+  Paint(painter, size(), pEvent->rect());
 }
 
 void DispersionPlot::mousePressEvent(QMouseEvent* pEvent) {
@@ -170,9 +206,10 @@ QSize DispersionPlot::sizeHint() const {
 }
 
 QSize DispersionPlot::minimumSizeHint() const {
+  // Every row's height: in a scroll area that fits the plot to its width,
+  // the rows of a large corpus scroll rather than being squeezed out.
   const Layout layout = LayoutFor(0);
-  return QSize(static_cast<int>(layout.dStripLeft + 100 + kMargin),
-               static_cast<int>(std::ceil(2 * kMargin + layout.dRowHeight)));
+  return QSize(static_cast<int>(layout.dStripLeft + 100 + kMargin), sizeHint().height());
 }
 
 QSize DispersionPlot::SaveSize() const {

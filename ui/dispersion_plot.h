@@ -31,6 +31,10 @@ class DispersionPlot : public QWidget {
   void ShowTerm(QStringList fileNames, std::vector<std::int64_t> fileLengths,
                 std::vector<std::vector<std::int32_t>> positions);
 
+  // Marks the tick of one occurrence (the concordance line selected); a
+  // position not shown marks none.
+  void SelectOccurrence(std::size_t nDocument, std::size_t nPosition);
+
   // The occurrence a click at pt (widget coordinates) hits: the nearest
   // tick within a few pixels, as {document, position}.
   struct Occurrence {
@@ -66,7 +70,8 @@ class DispersionPlot : public QWidget {
   Layout LayoutFor(double dWidth) const;
   QRectF StripRect(const Layout& layout, std::size_t nDocument) const;
   std::vector<QLineF> TickLines(const Layout& layout, std::size_t nDocument) const;
-  void Paint(QPainter& painter, const QSizeF& size) const;
+  // Paints the plot laid out for size; only the rows that meet exposed, if given.
+  void Paint(QPainter& painter, const QSizeF& size, const QRectF& exposed = {}) const;
   // The size a saved picture takes: the widget's, or its size hint if unshown.
   QSize SaveSize() const;
 
@@ -74,6 +79,7 @@ class DispersionPlot : public QWidget {
   std::vector<std::int64_t> m_lstLengths;
   std::vector<std::vector<std::int32_t>> m_lstPositions;
   std::int64_t m_nLongest = 0;
+  std::optional<Occurrence> m_selected;
 };
 
 }  // namespace lexorin::ui

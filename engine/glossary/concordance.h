@@ -59,8 +59,8 @@ std::vector<ConcordanceLine> BuildConcordance(const std::vector<std::u16string_v
                                               const std::vector<std::vector<std::int32_t>>& positions,
                                               std::size_t nTermLength, std::size_t nContext);
 
-// Sorts lines into an order; a stable sort, and lines that compare equal
-// there keep the order of document and position.
+// Sorts lines into an order, stably; lines whose neighbours are alike go
+// by document, then position, whatever order they came in.
 void SortConcordance(std::vector<ConcordanceLine>& lines, ConcordanceOrder order);
 
 }  // namespace lexorin

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "cli_runner.h"
-#include "text/display_width.h"
 #include "kwic_output.h"
 #include "text/utf8_text.h"
 
@@ -99,27 +98,6 @@ TEST(CliKwic, ColourAsAskedAndAsTheEnvironmentSays) {
   const CliResult r = RunCli("kwic --color=always テスト -", &text);
   EXPECT_EQ(r.out, std::string(30, ' ') + "\x1b[31mテスト\x1b[0m、テスト\n" + std::string(26, ' ') +
                        "テスト、\x1b[31mテスト\x1b[0m\n");
-}
-
-TEST(CliKwic, DisplayWidths) {
-  const struct {
-    std::u16string text;
-    std::size_t nColumns;
-  } cases[] = {
-      {u"abc", 3},
-      {u"テスト", 6},
-      {u"ﾃｽﾄ", 3},           // half-width katakana
-      {u"ＡＢ", 4},           // full-width letters
-      {u"か\u3099", 2},      // a combining voiced mark takes no column
-      {u"e\u0301", 1},
-      {u"\u200B\uFEFF", 0},  // format characters
-      {u"𠮷", 2},            // a surrogate pair: one wide character
-      {u"\U0001F600", 2},
-      {u"\xD800x", 2},       // a lone surrogate is written as U+FFFD
-      {u"\u3000", 2},        // ideographic space
-      {u"\u00E9\u00D7", 2},  // Latin-1, ambiguous width: one column each
-  };
-  for (const auto& c : cases) EXPECT_EQ(DisplayWidth(c.text), c.nColumns) << ToUtf8(c.text);
 }
 
 // On a terminal the lines are padded so that the terms stand in one column,

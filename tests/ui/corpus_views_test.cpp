@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QDir>
 #include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -71,6 +73,7 @@ class CorpusViewsTest : public QObject {
   void viewerSelectsTheTermPastLineEnds();
   void plotTicksFollowThePositions();
   void plotClickOnATickNamesItsOccurrence();
+  void plotOfManyFilesScrolls();
   void plotSvgHasOneTickPerOccurrence();
   void plotSavesFailWithAReason_data();
   void plotSavesFailWithAReason();
@@ -155,9 +158,13 @@ void CorpusViewsTest::concordanceDoubleClickOpensTheOccurrence() {
   QCOMPARE(spy.at(0).at(0).value<std::size_t>(), std::size_t{1});
   QCOMPARE(spy.at(0).at(1).value<std::size_t>(), std::size_t{0});
 
-  // Selecting an occurrence picks its line, and a new order keeps it.
+  // Selecting an occurrence picks its line and says so, and a new order keeps it.
+  QSignalSpy current(&view, &ConcordanceView::currentOccurrenceChanged);
   view.SelectOccurrence(2, 10);
   QCOMPARE(table.currentIndex().row(), 0);
+  QCOMPARE(current.count(), 1);
+  QCOMPARE(current.at(0).at(0).value<std::size_t>(), std::size_t{2});
+  QCOMPARE(current.at(0).at(1).value<std::size_t>(), std::size_t{10});
   view.SetOrder(ConcordanceOrder::kFilePosition);
   QCOMPARE(table.currentIndex().row(), 4);
   QCOMPARE(table.selectionModel()->selectedRows().size(), 1);
@@ -199,13 +206,12 @@ void CorpusViewsTest::plotTicksFollowThePositions() {
       // Every strip on one scale: position p stands p/1000 of the full width in.
       QVERIFY(qAbs(ticks[i].x1() - (strip.left() + dFull * positions[d][i] / 1000.0)) < 0.5);
       QVERIFY(ticks[i].x1() >= strip.left() && ticks[i].x1() <= strip.right());
-      QCOMPARE(ticks[i].y1(), strip.top());
-      QCOMPARE(ticks[i].y2(), strip.bottom());
+      QVERIFY(ticks[i].y1() <= strip.top() && ticks[i].y2() >= strip.bottom());
     }
   }
-  // Rows do not overlap.
-  QVERIFY(plot.StripRect(0).bottom() < plot.StripRect(1).top());
-  QVERIFY(plot.StripRect(1).bottom() < plot.StripRect(2).top());
+  // Rows, ticks included, do not overlap.
+  QVERIFY(plot.TickLines(0).front().y2() < plot.StripRect(1).top());
+  QVERIFY(plot.TickLines(2).front().y1() > plot.StripRect(1).bottom());
 }
 
 void CorpusViewsTest::plotClickOnATickNamesItsOccurrence() {
@@ -234,22 +240,54 @@ void CorpusViewsTest::plotClickOnATickNamesItsOccurrence() {
   QCOMPARE(spy.count(), 0);
 }
 
+void CorpusViewsTest::plotOfManyFilesScrolls() {
+  // A scroll area fitting the plot to its width, as the window holds it.
+  QScrollArea area;
+  auto* pPlot = new DispersionPlot;
+  area.setWidget(pPlot);
+  area.setWidgetResizable(true);
+  area.resize(500, 200);
+  area.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&area));
+  QStringList names;
+  std::vector<std::int64_t> lengths;
+  std::vector<std::vector<std::int32_t>> positions;
+  for (int i = 0; i < 200; ++i) {
+    names << QStringLiteral("file%1.txt").arg(i);
+    lengths.push_back(100 + i);
+    positions.push_back({i % 100});
+  }
+  pPlot->ShowTerm(names, lengths, positions);
+  QApplication::processEvents();
+  // The last row lies inside the plot, and the area scrolls to it.
+  QVERIFY(pPlot->TickLines(199).front().y2() < pPlot->height());
+  QVERIFY(area.verticalScrollBar()->maximum() > 0);
+  area.ensureVisible(0, static_cast<int>(pPlot->StripRect(199).center().y()));
+  QApplication::processEvents();
+  QSignalSpy spy(pPlot, &DispersionPlot::tickClicked);
+  QTest::mouseClick(pPlot, Qt::LeftButton, {}, pPlot->TickLines(199).front().center().toPoint());
+  QCOMPARE(spy.count(), 1);
+  QCOMPARE(spy.at(0).at(0).value<std::size_t>(), std::size_t{199});
+}
+
 void CorpusViewsTest::plotSvgHasOneTickPerOccurrence() {
   QTemporaryDir dir;
   DispersionPlot plot;
   plot.resize(700, 200);
   const std::vector<std::vector<std::int32_t>> positions = {{0, 100, 999}, {}, {10, 240}};
   plot.ShowTerm(kNames, {1000, 500, 250}, positions);
+  plot.SelectOccurrence(2, 240);  // marked in red
   const QString strSvg = dir.filePath(QStringLiteral("plot.svg"));
   QString strError;
   QVERIFY2(plot.SaveSvg(strSvg, &strError), qPrintable(strError));
   QFile file(strSvg);
   QVERIFY(file.open(QIODevice::ReadOnly));
-  // The ticks are the plot's only lines in their colour (stroked on the
-  // element or on a group around it); each is one element.
+  // The ticks are the plot's only lines in their colour, the selected one
+  // in red (stroked on the element or on a group around it); each is one
+  // element.
   QXmlStreamReader xml(&file);
   std::vector<QString> strokes{QString()};  // the stroke in force, per open element
-  int nTicks = 0;
+  int nTicks = 0, nMarked = 0;
   QStringList texts;
   while (!xml.atEnd()) {
     xml.readNext();
@@ -257,15 +295,18 @@ void CorpusViewsTest::plotSvgHasOneTickPerOccurrence() {
       const QString stroke = xml.attributes().value(QStringLiteral("stroke")).toString();
       strokes.push_back(stroke.isEmpty() ? strokes.back() : stroke);
       const QStringView name = xml.name();
-      if ((name == u"polyline" || name == u"line" || name == u"path") && strokes.back() == QStringLiteral("#0000a0"))
-        ++nTicks;
+      if (name == u"polyline" || name == u"line" || name == u"path") {
+        if (strokes.back() == QStringLiteral("#0000a0")) ++nTicks;
+        if (strokes.back() == QStringLiteral("#ff0000")) ++nMarked;
+      }
       if (name == u"text") texts << xml.readElementText(), strokes.pop_back();
     } else if (xml.isEndElement()) {
       strokes.pop_back();
     }
   }
   QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-  QCOMPARE(nTicks, 5);
+  QCOMPARE(nTicks + nMarked, 5);
+  QCOMPARE(nMarked, 1);
   QCOMPARE(texts, (QStringList{"a.txt", "3", "b.txt", "0", "c.txt", "2"}));
 
   const QString strPng = dir.filePath(QStringLiteral("plot.png"));

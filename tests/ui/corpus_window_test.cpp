@@ -450,6 +450,7 @@ void CorpusWindowTest::theConcordanceAndThePlotFollowTheSelection() {
   const QModelIndex current = window.m_ctlConcordance->Table()->currentIndex();
   QVERIFY(current.isValid());
   QCOMPARE(lines[static_cast<std::size_t>(current.row())].nDocument, std::size_t{0});
+  QCOMPARE(window.m_ctlDetail->currentWidget(), static_cast<QWidget*>(window.m_ctlConcordance));  // shown
   // A line opened shows its file's text there, the term selected.
   emit window.m_ctlConcordance->openAt(lines[0].nDocument, lines[0].nPosition);
   QCOMPARE(window.m_ctlDetail->currentWidget(), static_cast<QWidget*>(window.m_ctlViewer));
