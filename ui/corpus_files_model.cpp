@@ -70,7 +70,9 @@ int CorpusFilesModel::AddFiles(const QStringList& lstPaths) {
     const auto same = [&](const CorpusFile& file) { return file.strPath == strPath; };
     if (std::any_of(m_lstFiles.begin(), m_lstFiles.end(), same) || std::any_of(lstNew.begin(), lstNew.end(), same))
       continue;
-    lstNew.push_back(CorpusFile{strPath});
+    CorpusFile file;
+    file.strPath = strPath;
+    lstNew.push_back(std::move(file));
   }
   if (lstNew.empty()) return 0;
   const int nFirst = rowCount();

@@ -102,7 +102,6 @@ usr/share/doc/lexorin/copyright
 usr/share/icons/hicolor/16x16/apps/io.lexorin.Lexorin.png
 usr/share/icons/hicolor/32x32/apps/io.lexorin.Lexorin.png
 usr/share/icons/hicolor/48x48/apps/io.lexorin.Lexorin.png
-usr/share/lintian/overrides/lexorin
 usr/share/man/man1/lexorin.1.gz
 LIST
 check_depends qt6-translations-l10n 'fonts-noto-cjk | fonts-japanese-gothic'
