@@ -6,8 +6,8 @@
 #include <atomic>
 #include <string>
 
-#include "platform/file_writing.h"
 #include "platform/pending_name_bytes.h"
+#include "platform/write_failure.h"
 
 namespace lexorin::platform::detail {
 
