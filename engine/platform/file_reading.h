@@ -1,12 +1,16 @@
 // Reading a file, or standard input, as bytes: the one place that makes the
-// system calls for it. POSIX descriptors, or the C library's streams where
-// LEXORIN_PORTABLE is set.
+// system calls for it. POSIX descriptors (file_reading_posix.cpp), or the C
+// library's streams where LEXORIN_PORTABLE is set (file_reading_portable.cpp);
+// what an open input holds differs with them, in the input_file_state.h of
+// posix/ or portable/ that CMake puts on the include path.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+
+#include "platform/input_file_state.h"
 
 namespace lexorin::platform {
 
@@ -18,7 +22,7 @@ struct ReadResult {
 };
 
 // An input open for reading, closed with the object. Not copyable.
-class InputFile {
+class InputFile : private detail::InputFileState {
  public:
   InputFile() = default;
   ~InputFile();
@@ -57,14 +61,6 @@ class InputFile {
  private:
   void Close() noexcept;
 
-#if LEXORIN_PORTABLE
-  std::FILE* m_pStream = nullptr;
-  std::filesystem::path m_path;                   // for ChangedSinceOpen
-  std::filesystem::file_time_type m_modified{};
-#else
-  int m_fd = -1;
-  std::int64_t m_nModifiedNs = 0;                 // the last change when opened
-#endif
   bool m_bOwned = false;
   bool m_bRegular = false;
   std::uint64_t m_nSize = 0;

@@ -1,7 +1,9 @@
 // Writing a file so that nothing of the user's is lost: the one place that
-// makes the system calls for it. POSIX calls, or the C library's streams and
-// std::filesystem where LEXORIN_PORTABLE is set (see the .cpp for what that
-// fallback leaves out).
+// makes the system calls for it. POSIX calls (file_writing_posix.cpp), or the
+// C library's streams and std::filesystem where LEXORIN_PORTABLE is set
+// (file_writing_portable.cpp says what that fallback leaves out); what an
+// output holds differs with them, in the output_file_state.h of posix/ or
+// portable/ that CMake puts on the include path.
 //
 // The target decides how it is written:
 // - a regular file, or nothing yet, gets a new file in the folder that really
@@ -24,61 +26,15 @@
 #include <span>
 #include <string>
 
+#include "platform/file_identity.h"
+#include "platform/output_file_state.h"
+#include "platform/write_failure.h"
+
 namespace lexorin::platform {
-
-// Which file a name stands for, to tell two names of one file apart from two
-// files. Only regular files have one here.
-class FileIdentity {
- public:
-  // The regular file path names (links followed), or nullopt.
-  static std::optional<FileIdentity> Of(const std::filesystem::path& path);
-  // The regular file standard input reads from, or nullopt.
-  static std::optional<FileIdentity> OfStandardInput();
-  // The regular file standard output writes to, or nullopt.
-  static std::optional<FileIdentity> OfStandardOutput();
-  bool operator==(const FileIdentity&) const = default;
-  // Any fixed order, to find a file named twice among many.
-  bool operator<(const FileIdentity& other) const noexcept;
-
-  // Whether path names this file, by any name: a link or a hard link too
-  // (the fallback asks the file system; its identities compare names only,
-  // so among many files it does not find a hard link's other name).
-  bool IsNamedBy(const std::filesystem::path& path) const;
-
-#if LEXORIN_PORTABLE
-  explicit FileIdentity(std::filesystem::path path) : m_path(std::move(path)) {}
-
- private:
-  std::filesystem::path m_path;
-#else
-  FileIdentity(std::uint64_t nDevice, std::uint64_t nInode) : m_nDevice(nDevice), m_nInode(nInode) {}
-
- private:
-  std::uint64_t m_nDevice = 0;
-  std::uint64_t m_nInode = 0;
-#endif
-};
-
-// Why writing failed: the step, and the system's reason where there is one.
-struct WriteFailure {
-  enum Step {
-    kNone,
-    kOpen,        // the target cannot be opened for writing (nErrno, as a shell's > reports it)
-    kOntoSource,  // the target is the file the text was read from
-    kNoFolder,    // the folder that holds the target cannot be found
-    kCreate,      // no new file can be made in that folder (nErrno, folder)
-    kWrite,       // writing failed part-way (nErrno)
-    kChanged,     // another program replaced or removed the target meanwhile
-    kReplace,     // the new file cannot take the target's place (nErrno)
-  };
-  Step nStep = kNone;
-  int nErrno = 0;
-  std::filesystem::path folder;  // kCreate: the folder the new file was to be made in
-};
 
 // One output being written. Destroying it before Commit removes the new file
 // of a replacement, leaving the target as it was. Not copyable.
-class OutputFile {
+class OutputFile : private detail::OutputFileState {
  public:
   OutputFile() = default;
   ~OutputFile();
@@ -107,19 +63,6 @@ class OutputFile {
  private:
   void Discard() noexcept;
 
-#if LEXORIN_PORTABLE
-  std::FILE* m_pStream = nullptr;
-  std::filesystem::path m_temp;    // a replacement's new file
-  std::filesystem::path m_target;  // the file it replaces
-  int m_nSlot = -1;                // where RemoveUnfinishedOutputs finds m_temp
-#else
-  int m_fd = -1;
-  int m_nFolder = -1;              // a replacement's folder
-  std::string m_strTemp;           // the new file's name in it
-  std::string m_strName;           // the target's name in it
-  std::optional<FileIdentity> m_target;  // the file being replaced; none for a new one
-  int m_nSlot = -1;                // where RemoveUnfinishedOutputs finds m_strTemp
-#endif
   bool m_bOwned = false;
   bool m_bReplace = false;
 };

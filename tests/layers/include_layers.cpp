@@ -9,7 +9,10 @@
 //
 // Inside engine/ an include names its folder ("analysis/term_engine.h"), and
 // no files of one folder include each other in a circle (a file's .h and
-// .cpp count as one). Prints each breach as file:line and fails if any.
+// .cpp count as one). The headers of platform/posix/ and platform/portable/,
+// one of which the build puts on the include path, are named as platform/
+// headers ("platform/prefetch.h"). Prints each breach as file:line and fails
+// if any.
 //
 // Usage: include_layers SOURCE_ROOT
 #include <algorithm>
@@ -60,6 +63,26 @@ bool IsSource(const fs::path& file) {
 
 std::string FirstPart(const std::string& strPath) { return strPath.substr(0, strPath.find('/')); }
 
+// The folders under engine/platform/ whose headers the build puts on the
+// include path, one for each variant of the platform files.
+constexpr const char* kPlatformVariants[] = {"platform/posix/", "platform/portable/"};
+
+// A path under engine/ as includes name it: a variant's header without its
+// variant folder.
+std::string IncludedAs(const std::string& strPath) {
+  for (const std::string strVariant : kPlatformVariants)
+    if (strPath.starts_with(strVariant)) return strPath.substr(strVariant.size());
+  return strPath;
+}
+
+// Whether an include names a file of engine/, in any variant.
+bool IsEngineFile(const fs::path& engine, const std::string& strTarget) {
+  if (fs::exists(engine / strTarget)) return true;
+  for (const std::string strVariant : kPlatformVariants)
+    if (fs::exists(engine / (strVariant + strTarget))) return true;
+  return false;
+}
+
 // A file's node in the graph of its folder: its path under engine/ without
 // the extension, so that a header and its .cpp are one.
 std::string Node(const std::string& strPath) {
@@ -86,7 +109,7 @@ int main(int argc, char** argv) {
   const fs::path engine = root / "engine";
   for (const auto& entry : fs::recursive_directory_iterator(engine)) {
     if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
-    const std::string strSelf = fs::relative(entry.path(), engine).generic_string();
+    const std::string strSelf = IncludedAs(fs::relative(entry.path(), engine).generic_string());
     const std::string strFolder = FirstPart(strSelf);
     const auto allowed = kAllowed.find(strFolder);
     if (allowed == kAllowed.end()) {
@@ -100,7 +123,7 @@ int main(int argc, char** argv) {
       } else if (!allowed->second.contains(strTo)) {
         breach(entry.path(), inc.nLine, "engine/" + strFolder + " may not include from engine/" + strTo + " (\"" +
                                             inc.strTarget + "\")");
-      } else if (!fs::exists(engine / inc.strTarget)) {
+      } else if (!IsEngineFile(engine, inc.strTarget)) {
         breach(entry.path(), inc.nLine, "\"" + inc.strTarget + "\" is not a file of engine/");
       } else if (strTo == strFolder && Node(inc.strTarget) != Node(strSelf)) {
         edges[Node(strSelf)].insert(Node(inc.strTarget));
@@ -144,7 +167,7 @@ int main(int argc, char** argv) {
         const std::string strTo = FirstPart(inc.strTarget);
         if (strTo == strOther) {
           breach(entry.path(), inc.nLine, strFront + "/ may not include from " + strOther + "/");
-        } else if (kAllowed.contains(strTo) && fs::exists(engine / inc.strTarget)) {
+        } else if (kAllowed.contains(strTo) && IsEngineFile(engine, inc.strTarget)) {
           continue;
         } else if (strFront == "ui" && strTo == "res" && fs::exists(root / inc.strTarget)) {
           continue;
