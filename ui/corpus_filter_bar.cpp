@@ -57,7 +57,10 @@ CorpusFilterBar::CorpusFilterBar(QWidget* pParent) : QWidget(pParent) {
   const auto tell = [this] { emit changed(); };
   connect(m_ctlFilterText, &QLineEdit::textChanged, this, tell);
   connect(m_ctlMatchMode, &QComboBox::currentIndexChanged, this, tell);
-  for (auto [pMode, pValue] : {std::pair{m_ctlLengthMode, m_ctlLengthValue}, std::pair{m_ctlFreqMode, m_ctlFreqValue}}) {
+  for (const auto& bound : {std::pair{m_ctlLengthMode, m_ctlLengthValue}, std::pair{m_ctlFreqMode, m_ctlFreqValue}}) {
+    // Named copies: clang 14 cannot capture structured bindings.
+    QComboBox* pMode = bound.first;
+    QLineEdit* pValue = bound.second;
     connect(pMode, &QComboBox::currentIndexChanged, this, [this, pMode, pValue] {
       pValue->setEnabled(pMode->currentIndex() > 0);
       emit changed();
