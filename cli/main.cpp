@@ -23,7 +23,6 @@
 #include "message_line.h"
 #include "io/messages.h"
 #include "output_target.h"
-#include "platform/huge_page_heap.h"
 #include "platform/file_writing.h"
 #include "result_view.h"
 #include "standard_output.h"
@@ -169,20 +168,13 @@ int main(int argc, char** argv) {
     // coreutils report it.
     return lexorin::cli::WriteStandardOutput(opts->bHelp ? lexorin::cli::UsageText() : lexorin::cli::VersionText());
   }
-  // The files behind the inputs, listed once (folders read here, not again
-  // after the start with huge pages, which the same list decides).
+  // The files behind the inputs, listed once.
   lexorin::InputFiles inputs;
   if (opts->strCommand == "analyze" || opts->strCommand == "count") inputs = lexorin::ExpandInputs(opts->lstInputs, opts->bRecurse);
   if (const std::string strLeftOut = lexorin::CountFilesLeftOut(inputs); !strLeftOut.empty())
     std::cerr << MessageLine(strLeftOut);
-  // Analyses of fresh memory: huge pages fault it in in fewer, larger steps.
-  // The largest file decides, input or reference.
-  std::uintmax_t nLargest = lexorin::LargestFileBytes(inputs.lstFiles);
   std::vector<std::string> lstReferenceFiles;
-  if (!opts->lstReference.empty()) {
+  if (!opts->lstReference.empty())
     lstReferenceFiles = lexorin::ExpandInputs(opts->lstReference, opts->bRecurse).lstFiles;
-    nLargest = std::max(nLargest, lexorin::LargestFileBytes(lstReferenceFiles));
-  }
-  lexorin::cli::UseHugePageHeap(nLargest, argv);
   return Run(*opts, inputs, lstReferenceFiles);
 }
