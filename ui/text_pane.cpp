@@ -22,11 +22,15 @@ namespace lexorin::ui {
 namespace {
 
 // A paste is inserted in slices of this many code units, as many per event
-// as fit in kSliceBudgetMs: a slice takes a few milliseconds however long
+// as fit in kSliceBudgetMs: a slice takes about a millisecond however long
 // the text already there (the plain-text layout lays out only the lines it
-// shows), and the window answers between the events.
+// shows), and the window answers between the events. The budget is small
+// because one slice now and then takes far longer: the one in which the
+// document's text buffer outgrows its capacity and is copied whole into
+// new memory (tens of milliseconds for a 10 MB text), and that slice adds
+// to whatever the event has already spent.
 constexpr qsizetype kSliceUnits = 64 * 1024;
-constexpr int kSliceBudgetMs = 40;
+constexpr int kSliceBudgetMs = 10;
 
 // Lines up to this long are measured for the width the text is centred in.
 constexpr int kMeasuredLineUnits = 4096;
@@ -113,10 +117,9 @@ void TextPane::insertFromMimeData(const QMimeData* pSource) {
   // The pasted text goes in where the caret or the selection is, as plain
   // text (not in the red of a context line beside it), one undo step in
   // all. A book goes in a slice at a time: the first now, the rest on the
-  // following turns of the event loop.
+  // following turns of the event loop, its line breaks made LF slice by
+  // slice (converting a book at once holds this event for copies of it).
   m_strPasting = pSource->text();
-  m_strPasting.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));  // one line break, as the document keeps it
-  m_strPasting.replace(u'\r', u'\n');
   m_nPasted = 0;
   m_cursorPaste = textCursor();
   m_bInsertingSlice = true;
@@ -134,9 +137,15 @@ void TextPane::PasteSlices(int nBudgetMs) {
   m_bInsertingSlice = true;
   do {
     qsizetype nEnd = std::min(m_strPasting.size(), m_nPasted + kSliceUnits);
-    if (nEnd < m_strPasting.size() && m_strPasting.at(nEnd - 1).isHighSurrogate()) ++nEnd;  // a character whole
+    // A character whole, and CR LF in one slice (one line break, not two).
+    while (nEnd < m_strPasting.size() &&
+           (m_strPasting.at(nEnd - 1).isHighSurrogate() || m_strPasting.at(nEnd - 1) == u'\r'))
+      ++nEnd;
+    QString strSlice = m_strPasting.mid(m_nPasted, nEnd - m_nPasted);
+    strSlice.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));  // one line break, as the document keeps it
+    strSlice.replace(u'\r', u'\n');
     m_cursorPaste.joinPreviousEditBlock();
-    m_cursorPaste.insertText(m_strPasting.mid(m_nPasted, nEnd - m_nPasted), QTextCharFormat());
+    m_cursorPaste.insertText(strSlice, QTextCharFormat());
     m_cursorPaste.endEditBlock();
     m_nPasted = nEnd;
   } while (IsPasting() && (nBudgetMs < 0 || elapsed.elapsed() < nBudgetMs));

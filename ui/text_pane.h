@@ -49,7 +49,7 @@ class TextPane : public QPlainTextEdit {
 
   QAction* m_pOpenAction = nullptr;
   QAction* m_pCorpusAction = nullptr;
-  QString m_strPasting;  // the paste in progress, line breaks as LF
+  QString m_strPasting;  // the paste in progress, as the clipboard has it
   qsizetype m_nPasted = 0;
   QTextCursor m_cursorPaste;
   QTimer m_pasteTimer;

@@ -694,6 +694,15 @@ void CommandsTest::pasteReplacesOrInserts_data() {
   QTest::newRow("a line at the caret at the end of a book")
       << strBook << int(strBook.size()) << int(strBook.size()) << "末尾" << strBook + "末尾";
   QTest::newRow("over part, CR LF") << "前後文" << 1 << 2 << "中\r\n次" << "前中\n次文";
+  // A book goes in 64 K code units at a time: here a CR ends the first 64 K
+  // and its LF starts the rest, and it is still one line break.
+  const QString strLine = QStringLiteral("形態素解析の手順を述べる。");
+  const QString strCrLfBook = QStringLiteral("前置") + (strLine + QStringLiteral("\r\n")).repeated(5000);
+  QCOMPARE(strCrLfBook.at(64 * 1024 - 1), u'\r');
+  QTest::newRow("a book in CR LF lines") << "" << 0 << 0 << strCrLfBook
+                                         << QStringLiteral("前置") + (strLine + u'\n').repeated(5000);
+  QTest::newRow("a book in CR lines") << "前後" << 1 << 1 << (strLine + u'\r').repeated(5000)
+                                      << QStringLiteral("前") + (strLine + u'\n').repeated(5000) + QStringLiteral("後");
 }
 
 void CommandsTest::pasteReplacesOrInserts() {
