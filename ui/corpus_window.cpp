@@ -120,7 +120,7 @@ void CorpusWindow::BuildControls() {
   m_ctlMode = new QComboBox(this);
   m_ctlMode->addItem(QStringLiteral("キーフレーズ優先"), 1);
   m_ctlMode->addItem(QStringLiteral("キーワード優先"), 0);
-  m_ctlMode->setCurrentIndex(m_state.bKeyPhrase ? 0 : 1);
+  m_ctlMode->setCurrentIndex(m_ctlMode->findData(m_state.bKeyPhrase ? 1 : 0));
   auto* pAnalyze = new QPushButton(QStringLiteral("解析(&A)"), this);
   auto* pExport = new QPushButton(QStringLiteral("出力(&E)..."), this);
   for (QWidget* pWidget : std::initializer_list<QWidget*>{pAddFiles, pAddFolder, m_ctlRecurse, pRemove, m_ctlMode,
