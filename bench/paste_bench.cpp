@@ -1,6 +1,8 @@
 // Pasting into the text pane, on the real dialog: how long until the pasted
 // text shows, and the longest the event loop is held at a time from the
-// paste until the pane has laid out the whole text.
+// paste until the pane has laid out the whole text, and beside it the
+// longest pass of the idle event loop just before, the floor that other jobs
+// on the machine set.
 //   - 10 MB (5 M code units) into the empty pane;
 //   - at the cursor, in the middle of 1 MB and of 10 MB of text already
 //     there, 1 MB and 10 MB;
@@ -57,7 +59,9 @@ void Case(CMainDlg& dlg, const char* pszWhat, QString strBefore, const QString& 
   if (nSelect > 0) cursor.setPosition(strBefore.size() / 2 + nSelect, QTextCursor::KeepAnchor);
   dlg.m_ctlText->setTextCursor(cursor);
   QApplication::clipboard()->setText(strClip);
-  LongestPass();
+  // The longest pass with nothing to do: how long other jobs on the machine
+  // keep this process from running, which the figures below include too.
+  const double fIdle = LongestPass();
 
   // Shown: from Ctrl+V until the last of the pasted text is in and painted.
   QElapsedTimer t, pass;
@@ -79,7 +83,7 @@ void Case(CMainDlg& dlg, const char* pszWhat, QString strBefore, const QString& 
   strExpected.replace(strBefore.size() / 2, nSelect, strClip);
   strExpected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   const bool bRight = dlg.PaneText() == strExpected;
-  std::printf("| %s | %.0f | %.0f |%s\n", pszWhat, fShown, fLongest, bRight ? "" : " WRONG TEXT");
+  std::printf("| %s | %.0f | %.0f | %.0f |%s\n", pszWhat, fShown, fLongest, fIdle, bRight ? "" : " WRONG TEXT");
 }
 
 }  // namespace
@@ -92,7 +96,7 @@ int main(int argc, char** argv) {
   LongestPass();
   const QString str1 = Text(kMegabyte, 1), str10 = Text(10 * kMegabyte, 2), strClip1 = Text(kMegabyte, 3),
                 strClip10 = Text(10 * kMegabyte, 4);
-  std::printf("| paste | shown (ms) | event loop held at most (ms) |\n|---|---:|---:|\n");
+  std::printf("| paste | shown (ms) | event loop held at most (ms) | idle pass before (ms) |\n|---|---:|---:|---:|\n");
   Case(dlg, "10 MB into the empty pane", QString(), strClip10, 0);
   Case(dlg, "1 MB at the cursor into 1 MB", str1, strClip1, 0);
   Case(dlg, "1 MB at the cursor into 10 MB", str10, strClip1, 0);
