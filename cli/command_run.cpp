@@ -9,6 +9,7 @@
 #include "count_commands.h"
 #include "exit_status.h"
 #include "glossary/input_files.h"
+#include "glossary/standard_input.h"
 #include "io/input_sources.h"
 #include "message_line.h"
 #include "output_target.h"
@@ -76,16 +77,18 @@ int RunCommand(const CliOptions& opts) {
                            : ""))
     return kExitFailure;
 
+  // Read once at most (ParseOptions), by whichever reader comes to it.
+  StandardInput standardInput;
   switch (nCommand) {
-    case Command::kCount: return RunCount(opts, inputs, sources.lstFiles);
-    case Command::kMerge: return RunMerge(opts, sources.lstFiles);
+    case Command::kCount: return RunCount(opts, inputs, sources.lstFiles, standardInput);
+    case Command::kMerge: return RunMerge(opts, sources.lstFiles, standardInput);
     case Command::kAnalyze:
-      if (NeedsCorpusAnalysis(opts, inputs.bSeveral)) return RunCorpusAnalyze(opts, inputs);
+      if (NeedsCorpusAnalysis(opts, inputs.bSeveral)) return RunCorpusAnalyze(opts, inputs, standardInput);
       break;
     case Command::kExport:
     case Command::kKwic: break;
   }
-  return RunTextCommand(opts, sources.lstFiles);
+  return RunTextCommand(opts, sources.lstFiles, standardInput);
 }
 
 }  // namespace lexorin::cli

@@ -9,8 +9,8 @@
 
 namespace lexorin::cli {
 
-bool ReadReference(const CliOptions& opts, bool bFoldBlanks, TermCounts* pCounts, std::size_t* pnSkipped,
-                   std::string* pError) {
+bool ReadReference(const CliOptions& opts, bool bFoldBlanks, StandardInput& standardInput, TermCounts* pCounts,
+                   std::size_t* pnSkipped, std::string* pError) {
   ReferenceOptions options;
   options.lstPaths = opts.lstReference;
   options.bRecurse = opts.bRecurse;
@@ -28,7 +28,7 @@ bool ReadReference(const CliOptions& opts, bool bFoldBlanks, TermCounts* pCounts
   progress.fileDone = [&](std::uint64_t nUnits) { line->FileDone(nUnits); };
   progress.message = [&](std::string_view strLine) { line->Message("--reference " + std::string(strLine)); };
   ReferenceProblem problem;
-  if (ReadReference(options, progress, pCounts, pnSkipped, &problem)) return true;
+  if (ReadReference(options, progress, pCounts, pnSkipped, &problem, &standardInput)) return true;
   switch (problem.nKind) {
     case ReferenceProblem::Kind::kCountFile: *pError = "--reference " + problem.strWhy; break;
     case ReferenceProblem::Kind::kCountedOtherwise:

@@ -67,9 +67,10 @@ int PrintKwic(const CTermEngine& engine, const CliOptions& opts) {
   return WriteStandardOutput(FormatKwic(text, offsets, nLength, style));
 }
 
-int Run(CTermEngine& engine, const CliOptions& opts, std::span<const platform::FileIdentity> sources) {
+int Run(CTermEngine& engine, const CliOptions& opts, std::span<const platform::FileIdentity> sources,
+        StandardInput& standardInput) {
   std::string strError, strNotice;
-  if (!LoadInput(opts.strInput, opts.read, engine, &strError, &strNotice)) {
+  if (!LoadInput(opts.strInput, opts.read, engine, &strError, &strNotice, nullptr, nullptr, &standardInput)) {
     std::cerr << MessageLine(strError);
     return kExitInput;
   }
@@ -87,9 +88,10 @@ int Run(CTermEngine& engine, const CliOptions& opts, std::span<const platform::F
 
 }  // namespace
 
-int RunTextCommand(const CliOptions& opts, std::span<const platform::FileIdentity> sources) {
+int RunTextCommand(const CliOptions& opts, std::span<const platform::FileIdentity> sources,
+                   StandardInput& standardInput) {
   auto pEngine = std::make_unique<CTermEngine>();
-  const int nResult = Run(*pEngine, opts, sources);
+  const int nResult = Run(*pEngine, opts, sources, standardInput);
   // Once everything is written, freeing the store's entries one by one only
   // delays the exit, which hands all the memory back at once.
   if (nResult == 0 && !kLeakChecked) static_cast<void>(pEngine.release());

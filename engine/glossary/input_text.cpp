@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <optional>
 #include <utility>
 
 #include "glossary/count_file.h"
@@ -23,32 +22,16 @@ std::string Notice(const std::string& strName, const TextReadReport& report) {
   return {};
 }
 
-// What PeekStandardInput read, until LoadInput takes it.
-std::optional<std::u16string> g_standardInput;
-TextReadReport g_standardInputReport;
-
 }  // namespace
 
-const std::u16string& PeekStandardInput(const TextReadOptions& options, TextReadReport* pReport) {
-  if (!g_standardInput) g_standardInput = ReadStandardInput(options, &g_standardInputReport);
-  *pReport = g_standardInputReport;
-  return *g_standardInput;
-}
-
 bool LoadInput(const std::string& strName, const TextReadOptions& options, CTermEngine& engine, std::string* pError,
-               std::string* pNotice, TextReadReport* pReport, bool* pbCountFile) {
+               std::string* pNotice, TextReadReport* pReport, bool* pbCountFile, StandardInput* pStandardInput) {
   TextReadReport localReport;
   TextReadReport& report = pReport ? *pReport : localReport;
   if (pbCountFile) *pbCountFile = false;
   if (strName == "-") {
     engine.Reset();
-    std::u16string strText;
-    if (g_standardInput) {
-      strText = std::move(*g_standardInput);
-      report = g_standardInputReport;
-    } else {
-      strText = ReadStandardInput(options, &report);
-    }
+    std::u16string strText = TakeStandardInput(pStandardInput, options, &report);
     if (report.nStatus == TextReadReport::kOk) engine.SetText(std::move(strText));
   } else {
     engine.LoadFile(strName, options, &report);

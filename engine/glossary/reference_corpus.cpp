@@ -4,16 +4,16 @@
 
 #include "glossary/count_file.h"
 #include "glossary/input_files.h"
-#include "glossary/input_text.h"
 #include "io/messages.h"
 
 namespace lexorin {
 
-bool ReadCountInput(const std::string& strPath, TermCounts* pCounts, std::string* pError) {
+bool ReadCountInput(const std::string& strPath, TermCounts* pCounts, std::string* pError,
+                    StandardInput* pStandardInput) {
   if (strPath != "-") return ReadCountFile(strPath, pCounts, pError);
   const TextReadOptions read;
   TextReadReport report;
-  const std::u16string& strText = PeekStandardInput(read, &report);
+  const std::u16string strText = TakeStandardInput(pStandardInput, read, &report);
   if (report.nStatus != TextReadReport::kOk) {
     *pError = ReadFailureMessage(strPath, read, report);
     return false;
@@ -22,18 +22,23 @@ bool ReadCountInput(const std::string& strPath, TermCounts* pCounts, std::string
 }
 
 TermCounts CountFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read, bool bKeyPhrase,
-                      bool bFoldBlanks, const CorpusProgress& progress, CorpusRun* pRun) {
+                      bool bFoldBlanks, const CorpusProgress& progress, CorpusRun* pRun,
+                      StandardInput* pStandardInput) {
   CorpusOptions options;
   options.bKeyPhrase = bKeyPhrase ? 1 : 0;
   options.bFoldBlanks = bFoldBlanks;
   CCorpusStore corpus;
-  *pRun = AnalyzeFiles(lstFiles, read, options, corpus, progress);
+  *pRun = AnalyzeFiles(lstFiles, read, options, corpus, progress, pStandardInput);
   if (pRun->bCancelled) return {};
   return CountsOf(corpus);
 }
 
 bool ReadReference(const ReferenceOptions& options, const CorpusProgress& progress, TermCounts* pCounts,
-                   std::size_t* pnSkipped, ReferenceProblem* pProblem) {
+                   std::size_t* pnSkipped, ReferenceProblem* pProblem, StandardInput* pStandardInput) {
+  // "-" is peeked at before it is read: through a reader of its own when
+  // the caller gives none.
+  StandardInput ownInput;
+  StandardInput& standardInput = pStandardInput ? *pStandardInput : ownInput;
   TermCounts total;
   total.bKeyPhrase = options.bKeyPhrase ? 1 : 0;
   total.bFoldedBlanks = options.bFoldBlanks;
@@ -54,14 +59,14 @@ bool ReadReference(const ReferenceOptions& options, const CorpusProgress& progre
     // Standard input is seen before it is known to be a count file.
     TextReadReport report;
     const bool bCounts =
-        strPath == "-" ? IsCountFileText(PeekStandardInput(options.read, &report)) : IsCountFile(strPath);
+        strPath == "-" ? IsCountFileText(standardInput.Peek(options.read, &report)) : IsCountFile(strPath);
     if (!bCounts) {
       lstTexts.push_back(strPath);
       continue;
     }
     TermCounts counts;
     std::string strError;
-    if (!ReadCountInput(strPath, &counts, &strError))
+    if (!ReadCountInput(strPath, &counts, &strError, &standardInput))
       return fail(ReferenceProblem::Kind::kCountFile, strPath, std::move(strError));
     if (!add(counts, strPath)) return false;
   }
@@ -73,7 +78,8 @@ bool ReadReference(const ReferenceOptions& options, const CorpusProgress& progre
     *pnSkipped += inputs.lstProblems.size();
     CorpusRun run;
     const TermCounts counts =
-        CountFiles(inputs.lstFiles, options.read, options.bKeyPhrase, options.bFoldBlanks, progress, &run);
+        CountFiles(inputs.lstFiles, options.read, options.bKeyPhrase, options.bFoldBlanks, progress, &run,
+                   &standardInput);
     *pnSkipped += run.nSkipped;
     if (run.bCancelled) return fail(ReferenceProblem::Kind::kCancelled, lstTexts.front(), {});
     if (!add(counts, lstTexts.front())) return false;
