@@ -12,6 +12,7 @@
 #include "glossary/standard_input.h"
 #include "io/input_sources.h"
 #include "message_line.h"
+#include "option_table.h"
 #include "output_target.h"
 #include "platform/file_identity.h"
 #include "text_commands.h"
@@ -54,7 +55,7 @@ int RunCommand(const CliOptions& opts) {
   // The files behind the inputs, listed once.
   InputFiles inputs;
   if (nCommand == Command::kAnalyze || nCommand == Command::kCount) inputs = ExpandInputs(opts.lstInputs, opts.bRecurse);
-  if (const std::string strLeftOut = CountFilesLeftOut(inputs); !strLeftOut.empty())
+  if (const std::string strLeftOut = CountFilesLeftOut(inputs, kOptionWording); !strLeftOut.empty())
     std::cerr << MessageLine(strLeftOut);
   std::vector<std::string> lstReferenceFiles;
   if (!opts.lstReference.empty()) lstReferenceFiles = ExpandInputs(opts.lstReference, opts.bRecurse).lstFiles;
@@ -77,18 +78,20 @@ int RunCommand(const CliOptions& opts) {
                            : ""))
     return kExitFailure;
 
-  // Read once at most (ParseOptions), by whichever reader comes to it.
+  // Standard input is read once at most (ParseOptions), by whichever reader
+  // comes to it; the engine's messages suggest the tool's options.
   StandardInput standardInput;
+  const InputContext context{&standardInput, kOptionWording};
   switch (nCommand) {
-    case Command::kCount: return RunCount(opts, inputs, sources.lstFiles, standardInput);
-    case Command::kMerge: return RunMerge(opts, sources.lstFiles, standardInput);
+    case Command::kCount: return RunCount(opts, inputs, sources.lstFiles, context);
+    case Command::kMerge: return RunMerge(opts, sources.lstFiles, context);
     case Command::kAnalyze:
-      if (NeedsCorpusAnalysis(opts, inputs.bSeveral)) return RunCorpusAnalyze(opts, inputs, standardInput);
+      if (NeedsCorpusAnalysis(opts, inputs.bSeveral)) return RunCorpusAnalyze(opts, inputs, context);
       break;
     case Command::kExport:
     case Command::kKwic: break;
   }
-  return RunTextCommand(opts, sources.lstFiles, standardInput);
+  return RunTextCommand(opts, sources.lstFiles, context);
 }
 
 }  // namespace lexorin::cli

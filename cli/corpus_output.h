@@ -16,7 +16,7 @@ bool NeedsCorpusAnalysis(const CliOptions& opts, bool bSeveral);
 // Runs analyze on this road over the inputs (ExpandInputs of
 // opts.lstInputs) and returns the exit status (messages written to standard
 // error). "-" (an input, --reference or --known) is read through
-// standardInput.
-int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs, StandardInput& standardInput);
+// context.
+int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs, const InputContext& context);
 
 }  // namespace lexorin::cli

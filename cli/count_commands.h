@@ -18,9 +18,9 @@ namespace lexorin::cli {
 // lexorin-cli count (over the inputs, ExpandInputs of opts.lstInputs) and
 // merge: the exit status (messages written to standard error). The output
 // is never one of sources (input_sources.h). "-" is read through
-// standardInput.
+// context.
 int RunCount(const CliOptions& opts, const InputFiles& inputs, std::span<const platform::FileIdentity> sources,
-             StandardInput& standardInput);
-int RunMerge(const CliOptions& opts, std::span<const platform::FileIdentity> sources, StandardInput& standardInput);
+             const InputContext& context);
+int RunMerge(const CliOptions& opts, std::span<const platform::FileIdentity> sources, const InputContext& context);
 
 }  // namespace lexorin::cli

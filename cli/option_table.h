@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "command.h"
+#include "io/input_wording.h"
 
 namespace lexorin::cli {
 
@@ -46,6 +47,9 @@ struct OptionRow {
 // command's missing -o.
 inline constexpr int kOrderOfKnownRules = 10;
 inline constexpr int kOrderOfOutputRules = 20;
+
+// The options the engine's messages suggest (io/input_wording.h).
+inline constexpr InputWording kOptionWording{"--encoding", "--replace", "--reference and merge"};
 
 // Every row, in --help's order.
 std::span<const OptionRow> OptionTable();

@@ -15,8 +15,8 @@ namespace lexorin::cli {
 // blank folding. false with a one-line message when a count file cannot be
 // read or was counted otherwise, or the reference holds no term. Unreadable
 // files are named on standard error and counted in *pnSkipped. "-" is read
-// through standardInput.
-bool ReadReference(const CliOptions& opts, bool bFoldBlanks, StandardInput& standardInput, TermCounts* pCounts,
+// through context.
+bool ReadReference(const CliOptions& opts, bool bFoldBlanks, const InputContext& context, TermCounts* pCounts,
                    std::size_t* pnSkipped, std::string* pError);
 
 }  // namespace lexorin::cli

@@ -68,9 +68,9 @@ int PrintKwic(const CTermEngine& engine, const CliOptions& opts) {
 }
 
 int Run(CTermEngine& engine, const CliOptions& opts, std::span<const platform::FileIdentity> sources,
-        StandardInput& standardInput) {
+        const InputContext& context) {
   std::string strError, strNotice;
-  if (!LoadInput(opts.strInput, opts.read, engine, &strError, &strNotice, nullptr, nullptr, &standardInput)) {
+  if (!LoadInput(opts.strInput, opts.read, engine, &strError, &strNotice, nullptr, nullptr, context)) {
     std::cerr << MessageLine(strError);
     return kExitInput;
   }
@@ -89,9 +89,9 @@ int Run(CTermEngine& engine, const CliOptions& opts, std::span<const platform::F
 }  // namespace
 
 int RunTextCommand(const CliOptions& opts, std::span<const platform::FileIdentity> sources,
-                   StandardInput& standardInput) {
+                   const InputContext& context) {
   auto pEngine = std::make_unique<CTermEngine>();
-  const int nResult = Run(*pEngine, opts, sources, standardInput);
+  const int nResult = Run(*pEngine, opts, sources, context);
   // Once everything is written, freeing the store's entries one by one only
   // delays the exit, which hands all the memory back at once.
   if (nResult == 0 && !kLeakChecked) static_cast<void>(pEngine.release());

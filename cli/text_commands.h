@@ -12,8 +12,8 @@ namespace lexorin::cli {
 // Loads opts.strInput into an engine, analyses it and prints (analyze),
 // writes (export) or shows the lines of TERM (kwic): the exit status, with
 // messages on standard error. export's file is never one of sources; "-"
-// is read through standardInput.
+// is read through context.
 int RunTextCommand(const CliOptions& opts, std::span<const platform::FileIdentity> sources,
-                   StandardInput& standardInput);
+                   const InputContext& context);
 
 }  // namespace lexorin::cli

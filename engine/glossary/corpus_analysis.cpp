@@ -14,14 +14,14 @@ namespace lexorin {
 
 CorpusRun AnalyzeFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read,
                        const CorpusOptions& options, CCorpusStore& corpus, const CorpusProgress& progress,
-                       StandardInput* pStandardInput) {
+                       const InputContext& context) {
   return AnalyzeFiles(lstFiles, std::vector<TextReadOptions>(lstFiles.size(), read), options, corpus, progress,
-                      pStandardInput);
+                      context);
 }
 
 CorpusRun AnalyzeFiles(const std::vector<std::string>& lstFiles, const std::vector<TextReadOptions>& lstRead,
                        const CorpusOptions& options, CCorpusStore& corpus, const CorpusProgress& progress,
-                       StandardInput* pStandardInput) {
+                       const InputContext& context) {
   if (lstRead.size() != lstFiles.size()) throw std::invalid_argument("AnalyzeFiles: one read option per file");
   const auto message = [&](const std::string& strLine) {
     if (progress.message) progress.message(strLine);
@@ -43,7 +43,7 @@ CorpusRun AnalyzeFiles(const std::vector<std::string>& lstFiles, const std::vect
           CorpusFileReport report;
           report.nFile = i;
           if (!LoadInput(lstFiles[i], lstRead[i], *pEngine, &strError, &strNotice, &report.read, &report.bCountFile,
-                         pStandardInput)) {
+                         context)) {
             message(strError);
             ++nSkipped;
             merger.Skip(nDoc);

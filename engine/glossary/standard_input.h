@@ -2,14 +2,15 @@
 // must see what it holds before it knows how to read it (a count file or a
 // text: ReadReference) peeks; LoadInput then takes the same text. A front
 // end makes one for a run and hands it to every function that may read
-// "-" (LoadInput, AnalyzeFiles, CountFiles, ReadCountInput, ReadReference);
-// given none, they read standard input directly.
+// "-" (in an InputContext below); given none, they read standard input
+// directly.
 #pragma once
 
 #include <mutex>
 #include <optional>
 #include <string>
 
+#include "io/input_wording.h"
 #include "text/text_decoding.h"
 
 namespace lexorin {
@@ -27,6 +28,14 @@ class StandardInput {
   std::mutex m_mtx;
   std::optional<std::u16string> m_text;
   TextReadReport m_report;
+};
+
+// What a front end gives the functions that read its inputs (LoadInput,
+// AnalyzeFiles, CountFiles, ReadCountInput, ReadReference): standard
+// input, read once, and its words for their messages.
+struct InputContext {
+  StandardInput* pStandardInput = nullptr;  // "-" read through it; null: read directly
+  InputWording wording;                     // none by default: no suggestions
 };
 
 // pStandardInput->Take, or standard input read directly when it is null.
