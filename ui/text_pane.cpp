@@ -65,7 +65,7 @@ TextPane::TextPane(QWidget* pParent) : QPlainTextEdit(pParent) {
   setTabChangesFocus(true);
   m_pasteTimer.setInterval(0);
   connect(&m_pasteTimer, &QTimer::timeout, this, [this] { PasteSlices(kSliceBudgetMs); });
-  connect(document(), &QTextDocument::contentsChange, this, &TextPane::OnContentsChange);
+  connect(document(), &QTextDocument::contentsChange, this, &TextPane::UpdateWidestLine);
   m_pWidthView = new QPlainTextEdit(this);
   m_pWidthView->hide();
   m_pWidthView->setFrameShape(QFrame::NoFrame);
@@ -165,7 +165,7 @@ void TextPane::EndPaste() {
   m_cursorPaste = QTextCursor();
 }
 
-void TextPane::OnContentsChange(int nFrom, int nRemoved, int nAdded) {
+void TextPane::UpdateWidestLine(int nFrom, int nRemoved, int nAdded) {
   // Text set anew (context lines, an emptied pane) ends a paste going on;
   // its rest has no place in the new text.
   if (IsPasting() && !m_bInsertingSlice) EndPaste();
@@ -214,7 +214,7 @@ void TextPane::changeEvent(QEvent* pEvent) {
   QPlainTextEdit::changeEvent(pEvent);
   if (pEvent->type() == QEvent::FontChange) {
     m_fWidest = 0;
-    OnContentsChange(0, 0, document()->characterCount());
+    UpdateWidestLine(0, 0, document()->characterCount());
   }
 }
 

@@ -41,7 +41,7 @@ class TextPane : public QPlainTextEdit {
   // Inserts slices of the paste until nBudgetMs have passed (at least one).
   void PasteSlices(int nBudgetMs);
   void EndPaste();
-  void OnContentsChange(int nFrom, int nRemoved, int nAdded);
+  void UpdateWidestLine(int nFrom, int nRemoved, int nAdded);
   // Lines are centred in the width of the widest line (or the pane's, when
   // wider), as the rich-text layout does, so that no line starts left of
   // the pane and the horizontal scroll bar reaches every line's both ends.
