@@ -5,15 +5,14 @@
 #include <stdexcept>
 
 #include "failure_messages.h"
+#include "glossary/corpus_postings.h"
 #include "text/text_decoding.h"
 
 namespace lexorin::ui {
 
 TermOccurrences FindOccurrences(const CCorpusStore& corpus, const CTermEntry& entry, const CorpusSources& sources) {
   TermOccurrences found;
-  const std::size_t nIndex = corpus.IndexOf(&entry);
-  if (nIndex >= corpus.m_lstShares.size()) return found;
-  for (const DocumentShare& share : corpus.m_lstShares[nIndex]) {
+  for (const DocumentPositions& share : TermPositions(corpus, corpus.IndexOf(&entry))) {
     const std::size_t nDoc = share.nDoc;
     if (nDoc >= sources.lstFiles.size()) continue;
     TextReadOptions read;
@@ -29,7 +28,7 @@ TermOccurrences FindOccurrences(const CCorpusStore& corpus, const CTermEntry& en
     found.lstNames << QFileInfo(strPath).fileName();
     found.lstLengths.push_back(static_cast<std::int64_t>(sources.lstUnits[nDoc]));
     std::vector<std::int32_t>& positions = found.lstPositions.emplace_back();
-    for (std::size_t i = 0; i < share.arrOccur.size(); ++i) positions.push_back(share.arrOccur[i].nPos);
+    for (const TermOccurrence& occurrence : share.positions) positions.push_back(occurrence.nPos);
     found.lstTexts.push_back(std::move(strText));
   }
   std::vector<std::u16string_view> documents(found.lstTexts.begin(), found.lstTexts.end());

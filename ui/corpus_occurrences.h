@@ -1,6 +1,6 @@
 // Where a term of the corpus window's list occurs: the files holding it
 // read again (in the encoding each was read in), its positions there as the
-// corpus kept them (CorpusDetail::kPositions), and its concordance lines
+// corpus kept them (CorpusDetail::kPostings), and its concordance lines
 // (glossary/concordance.h), for the concordance view and the dispersion plot.
 #pragma once
 

@@ -392,12 +392,13 @@ void CorpusWindow::Analyze() {
   job.lstRead = m_files.ReadOptions();
   const bool bKeyPhrase = m_ctlMode->currentData().toInt() != 0;
   // The window's files are a corpus: terms folded as for a glossary, each
-  // term's documents and positions kept (the concordance and the plot; the
-  // context lines of a CSV or TBX export are cut from them when it is
-  // written, which takes far less memory than keeping them all).
+  // document's terms and positions kept in the compact log (the selected
+  // term's concordance and plot are looked up there; the context lines of a
+  // CSV or TBX export are cut from it when it is written, which takes far
+  // less memory than keeping them all).
   job.options.bKeyPhrase = bKeyPhrase ? 1 : 0;
   job.options.bFoldBlanks = true;
-  job.options.nDetail = CorpusDetail::kPositions;
+  job.options.nDetail = CorpusDetail::kPostings;
   job.options.bKeepContext = false;
   for (const QString& strPath : m_lstReference) job.reference.lstPaths.push_back(ToFsPath(strPath).string());
   job.reference.bRecurse = m_ctlRecurse->isChecked();
