@@ -82,10 +82,11 @@ bool WaitAnalyzed(CorpusWindow& window) {
   return spy.wait(60000);
 }
 
-// The terms of the list in its order.
-QStringList ListedTerms(const CorpusWindow& window) {
+// The terms of the list in its order, once the list the settings ask for shows.
+QStringList ListedTerms(CorpusWindow& window) {
+  window.WaitForList();
   QStringList lstTerms;
-  for (const TermRow& row : const_cast<CorpusWindow&>(window).Terms().Table().lstRows)
+  for (const TermRow& row : window.Terms().Table().lstRows)
     lstTerms << ToQString(row.pEntry->GetText());
   return lstTerms;
 }
@@ -116,6 +117,7 @@ class CorpusWindowTest : public QObject {
   void folderAndReferenceFromTheCommandLineRankByKeyness();
   void everyColumnSortsBothWays();
   void knownTermsAreHiddenOrMarked();
+  void aNewListIsBuiltAsideAndTheLatestSettingsWin();
   void exportsAreTheToolsBytes();
   void aCancelledAnalysisLeavesTheEarlierList();
   void unreadableFilesStayWithTheirReason();
@@ -215,6 +217,7 @@ void CorpusWindowTest::everyColumnSortsBothWays() {
     const TableColumn nColumn = window.Terms().ColumnAt(c);
     for (bool bDescending : {false, true}) {
       window.SortBy(nColumn, bDescending);
+      window.WaitForList();
       QCOMPARE(pHeader->sortIndicatorSection(), c);
       QCOMPARE(pHeader->sortIndicatorOrder(), bDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
       // Numbers in order (text columns compare as the engine does; checked apart).
@@ -277,6 +280,32 @@ void CorpusWindowTest::knownTermsAreHiddenOrMarked() {
   QVERIFY(pAdd);
   QVERIFY(!ListedTerms(window).contains(strTerm));
   QCOMPARE(ListedTerms(window).size(), lstAll.size() - 3);
+}
+
+void CorpusWindowTest::aNewListIsBuiltAsideAndTheLatestSettingsWin() {
+  CorpusWindow window(false);
+  window.Begin({{m_strTarget}, {}, {}});
+  QVERIFY(WaitAnalyzed(window));
+  QVERIFY(!window.IsListing());
+  const QStringList lstAll = ListedTerms(window);
+  // Three changes in a row: the list shown stays whole until a new one is
+  // ready, and the one that comes is the last change's.
+  QSignalSpy resets(&window.Terms(), &QAbstractItemModel::modelReset);
+  window.m_ctlFilter->m_ctlFilterText->setText(QStringLiteral("用語"));
+  window.m_ctlFilter->m_ctlFilterText->setText(QStringLiteral("解析"));
+  window.SortBy(TableColumn::kFreq, true);
+  QVERIFY(window.IsListing());
+  QCOMPARE(resets.count(), 0);
+  QCOMPARE(window.Terms().rowCount(), lstAll.size());
+  QTRY_VERIFY_WITH_TIMEOUT(!window.IsListing(), 10000);
+  QVERIFY(resets.count() <= 2);  // the first build, then the last change's
+  QStringList lstShown;
+  for (const TermRow& row : window.Terms().Table().lstRows) lstShown << ToQString(row.pEntry->GetText());
+  QVERIFY(!lstShown.isEmpty() && lstShown.size() < lstAll.size());
+  QCOMPARE(lstShown, FirstColumn(RunTool({QStringLiteral("analyze"), QStringLiteral("--filter"), QStringLiteral("解析"),
+                                          QStringLiteral("--sort"), QStringLiteral("freq"), QStringLiteral("--reverse"),
+                                          m_strTarget})));
+  QVERIFY(window.StatusText().startsWith(QString::number(lstShown.size()) + QStringLiteral(" 語を表示")));
 }
 
 void CorpusWindowTest::exportsAreTheToolsBytes() {
