@@ -1,4 +1,4 @@
-// Identifiers of the main dialog, its controls, its icon and its copy command.
+// Identifiers of the main dialog, its controls and its icon.
 // The numbers are fixed: tests and tools find every control by them (each
 // control's object name is its number).
 #pragma once
@@ -7,10 +7,6 @@ namespace lexorin::res {
 
 inline constexpr int IDD_MAIN_DIALOG = 102;
 inline constexpr int IDR_MAINFRAME = 128;       // the application icon
-// The Windows accelerator table and its command keep their names and
-// numbers; here Ctrl+C is caught by the window's key filter (keyboard_rules.h),
-// so nothing reads them.
-inline constexpr int IDR_ACCELERATOR = 130;     // Ctrl+C -> ID_COPY_RESULTS
 
 inline constexpr int IDC_STATIC = -1;
 inline constexpr int IDC_RESULT_LIST = 1002;
@@ -30,7 +26,5 @@ inline constexpr int IDC_EXCLUDE_ALNUM = 1020;
 inline constexpr int IDC_EXCLUDE_NON_NOUN = 1021;
 inline constexpr int IDC_EXPORT_CSV = 1022;
 inline constexpr int IDC_OUTPUT_OPTION = 1023;
-
-inline constexpr int ID_COPY_RESULTS = 32773;
 
 }  // namespace lexorin::res

@@ -25,17 +25,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The corpus window's id once it is shown (up to a minute on a loaded machine).
-wait_for_corpus_window() {
-  local id
-  for _ in $(seq 1 600); do
-    id=$(xdotool search --onlyvisible --name '^Lexorin コーパス$' 2>/dev/null | head -n1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
 # shoot SCALE FILE: one screenshot at QT_SCALE_FACTOR=SCALE.
 shoot() {
   local scale=$1 file=$2
@@ -45,19 +34,13 @@ shoot() {
     --reference docs/samples/reference docs/samples/manuals &
   app_pid=$!
   local win
-  win=$(wait_for_corpus_window)
+  win=$(wait_for_window '^Lexorin コーパス$')
   sleep 2  # the analysis
   window_geometry "$win"
   # The first row of the term list (its top left quarter, below the filters).
   xdotool mousemove --sync $((X + W * 45 / 100)) $((Y + H * 19 / 100)) click 1
   sleep 1
-  mkdir -p "$(dirname "$file")"
-  import -window "$win" "$file"
-  echo "Saved $file"
-  kill "$app_pid" 2>/dev/null
-  wait "$app_pid" 2>/dev/null || true
-  app_pid=
-  stop_x_session
+  save_window_and_close "$win" "$file"
 }
 
 shoot 1 "$out"

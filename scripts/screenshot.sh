@@ -43,13 +43,7 @@ shoot() {
   xdotool mousemove --sync $((X + W / 10)) $((Y + H / 3)) click 1
   xdotool key --clearmodifiers Prior Prior Prior
   sleep 0.5
-  mkdir -p "$(dirname "$file")"
-  import -window "$win" "$file"
-  echo "Saved $file"
-  kill "$app_pid" 2>/dev/null
-  wait "$app_pid" 2>/dev/null || true
-  app_pid=
-  stop_x_session
+  save_window_and_close "$win" "$file"
 }
 
 shoot 1 "$out"

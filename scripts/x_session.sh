@@ -31,20 +31,38 @@ stop_x_session() {
   return 0
 }
 
-# The window id of the main dialog once it is shown. A loaded machine can
-# take a while to start the program, so this waits up to a minute.
-wait_for_main_window() {
+# The id of the first visible window whose name matches the regular
+# expression $1, once it is shown. A loaded machine can take a while to
+# start the program, so this waits up to a minute.
+wait_for_window() {
   local id
   for _ in $(seq 1 600); do
-    id=$(xdotool search --onlyvisible --name '^Lexorin \(Build' 2>/dev/null | head -n1)
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
   return 1
 }
 
+# The window id of the main dialog once it is shown.
+wait_for_main_window() { wait_for_window '^Lexorin \(Build'; }
+
 # Sets X and Y (left, top), W and H of a window.
 window_geometry() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   X=$X Y=$Y W=$WIDTH H=$HEIGHT
+}
+
+# Saves window $1 as the PNG $2, then ends the program started in the
+# background (its pid in app_pid) and the display.
+save_window_and_close() {
+  mkdir -p "$(dirname "$2")"
+  import -window "$1" "$2"
+  echo "Saved $2"
+  if [ -n "${app_pid:-}" ]; then
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+  fi
+  app_pid=
+  stop_x_session
 }

@@ -65,7 +65,8 @@ void CMainDlg::OnDropFiles(const QStringList& lstPaths) {
 }
 
 void CMainDlg::OnExportCsv() {
-  const bool bAllEntries = m_ctlOutputOption->currentIndex() != 0;
+  // No item selected exports every entry, as an index other than the first does.
+  const bool bAllEntries = m_ctlOutputOption->currentIndex() < 0 || m_ctlOutputOption->currentData().toBool();
   const std::u16string strText = m_engine.BuildExportText(bAllEntries);
   SaveRequest request;
   request.strDefaultSuffix = QStringLiteral("csv");
@@ -125,7 +126,7 @@ void CMainDlg::OnCopyResults() {
   QApplication::clipboard()->setText(ToQString(BuildCopyText()));
 }
 
-void CMainDlg::OnCopyAllResults() {
+void CMainDlg::CopyAllRows() {
   // The rows the list shows, in its order: what "オプションを有効にする"
   // exports.
   QApplication::clipboard()->setText(ToQString(m_engine.BuildExportText(false)));

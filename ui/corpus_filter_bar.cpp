@@ -9,6 +9,7 @@
 
 #include "bound_value.h"
 #include "digits_only.h"
+#include "mode_items.h"
 #include "qt_text.h"
 
 namespace lexorin::ui {
@@ -19,14 +20,10 @@ CorpusFilterBar::CorpusFilterBar(QWidget* pParent) : QWidget(pParent) {
   m_ctlFilterText = new QLineEdit(this);
   m_ctlFilterText->setObjectName(QStringLiteral("filterText"));
   m_ctlMatchMode = new QComboBox(this);
-  // The main window's items, each with its MatchMode.
-  m_ctlMatchMode->addItem(QStringLiteral("部分一致検索"), MATCH_PARTIAL);
-  m_ctlMatchMode->addItem(QStringLiteral("完全一致検索"), MATCH_EXACT);
-  m_ctlMatchMode->addItem(QStringLiteral("前方一致検索"), MATCH_PREFIX);
-  m_ctlMatchMode->addItem(QStringLiteral("後方一致検索"), MATCH_SUFFIX);
+  AddMatchModes(m_ctlMatchMode);  // the main window's items
   const auto bound = [this](QComboBox*& pMode, QLineEdit*& pValue) {
     pMode = new QComboBox(this);
-    pMode->addItems({QString(), QStringLiteral("最小"), QStringLiteral("最大")});  // BOUND_NONE, MIN, MAX
+    AddBoundModes(pMode);
     pValue = new QLineEdit(this);
     pValue->setValidator(new DigitsOnlyValidator(pValue));
     pValue->setMaximumWidth(pValue->fontMetrics().horizontalAdvance(u'0') * 8);
@@ -62,7 +59,7 @@ CorpusFilterBar::CorpusFilterBar(QWidget* pParent) : QWidget(pParent) {
     QComboBox* pMode = bound.first;
     QLineEdit* pValue = bound.second;
     connect(pMode, &QComboBox::currentIndexChanged, this, [this, pMode, pValue] {
-      pValue->setEnabled(pMode->currentIndex() > 0);
+      pValue->setEnabled(SelectedBoundMode(pMode) != BOUND_NONE);
       emit changed();
     });
     connect(pValue, &QLineEdit::textChanged, this, tell);
@@ -73,11 +70,10 @@ CorpusFilterBar::CorpusFilterBar(QWidget* pParent) : QWidget(pParent) {
 
 void CorpusFilterBar::Read(ViewSettings& view) const {
   view.strFilter = ToU16(m_ctlFilterText->text());
-  view.nMatch = m_ctlMatchMode->currentIndex() < 0 ? MATCH_PARTIAL
-                                                    : static_cast<MatchMode>(m_ctlMatchMode->currentData().toInt());
-  view.nLengthMode = std::max(m_ctlLengthMode->currentIndex(), 0);
+  view.nMatch = SelectedMatchMode(m_ctlMatchMode);
+  view.nLengthMode = SelectedBoundMode(m_ctlLengthMode);
   view.nLengthBound = ParseBoundValue(m_ctlLengthValue->text());
-  view.nFreqMode = std::max(m_ctlFreqMode->currentIndex(), 0);
+  view.nFreqMode = SelectedBoundMode(m_ctlFreqMode);
   view.nFreqBound = ParseBoundValue(m_ctlFreqValue->text());
   view.bAlnumRule = m_ctlExcludeAlnum->isChecked();
   view.bHiraganaRule = m_ctlExcludeNonNoun->isChecked();
@@ -89,11 +85,11 @@ void CorpusFilterBar::Show(const ViewSettings& view) {
                                    QSignalBlocker(m_ctlFreqMode),     QSignalBlocker(m_ctlFreqValue),
                                    QSignalBlocker(m_ctlExcludeAlnum), QSignalBlocker(m_ctlExcludeNonNoun)};
   m_ctlFilterText->setText(ToQString(view.strFilter));
-  m_ctlMatchMode->setCurrentIndex(std::max(m_ctlMatchMode->findData(view.nMatch), 0));
-  m_ctlLengthMode->setCurrentIndex(std::clamp(view.nLengthMode, 0, 2));
+  SelectMatchMode(m_ctlMatchMode, view.nMatch);
+  SelectBoundMode(m_ctlLengthMode, view.nLengthMode);
   m_ctlLengthValue->setText(view.nLengthMode != BOUND_NONE ? QString::number(view.nLengthBound) : QString());
   m_ctlLengthValue->setEnabled(view.nLengthMode != BOUND_NONE);
-  m_ctlFreqMode->setCurrentIndex(std::clamp(view.nFreqMode, 0, 2));
+  SelectBoundMode(m_ctlFreqMode, view.nFreqMode);
   m_ctlFreqValue->setText(view.nFreqMode != BOUND_NONE ? QString::number(view.nFreqBound) : QString());
   m_ctlFreqValue->setEnabled(view.nFreqMode != BOUND_NONE);
   m_ctlExcludeAlnum->setChecked(view.bAlnumRule);

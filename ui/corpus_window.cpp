@@ -86,11 +86,11 @@ CorpusWindow::CorpusWindow(bool bRestore, QWidget* pParent)
   setObjectName(QStringLiteral("corpusWindow"));
   if (bRestore) m_state = LoadCorpusWindowState();
   BuildControls();
-  connect(&m_runner, &CorpusRunner::done, this, &CorpusWindow::OnDone);
+  connect(&m_runner, &CorpusRunner::done, this, &CorpusWindow::ShowOutcome);
   connect(&m_listBuilder, &CorpusListBuilder::built, this, [this] { ShowList(m_listBuilder.Take()); });
   m_pTick = new QTimer(this);
   m_pTick->setInterval(100);
-  connect(m_pTick, &QTimer::timeout, this, &CorpusWindow::OnTick);
+  connect(m_pTick, &QTimer::timeout, this, &CorpusWindow::ShowProgress);
   m_bKnownMark = m_state.bKnownMark;
   m_view = m_state.view;
   m_ctlFilter->Show(m_view);
@@ -121,7 +121,7 @@ void CorpusWindow::BuildControls() {
   m_ctlMode = new QComboBox(this);
   m_ctlMode->addItem(QStringLiteral("キーフレーズ優先"), 1);
   m_ctlMode->addItem(QStringLiteral("キーワード優先"), 0);
-  m_ctlMode->setCurrentIndex(m_state.bKeyPhrase ? 0 : 1);
+  m_ctlMode->setCurrentIndex(m_ctlMode->findData(m_state.bKeyPhrase ? 1 : 0));
   auto* pAnalyze = new QPushButton(QStringLiteral("解析(&A)"), this);
   auto* pExport = new QPushButton(QStringLiteral("出力(&E)..."), this);
   for (QWidget* pWidget : std::initializer_list<QWidget*>{pAddFiles, pAddFolder, m_ctlRecurse, pRemove, m_ctlMode,
@@ -129,11 +129,11 @@ void CorpusWindow::BuildControls() {
     pCommands->addWidget(pWidget);
   pCommands->addStretch(1);
   pMain->addLayout(pCommands);
-  connect(pAddFiles, &QPushButton::clicked, this, &CorpusWindow::OnAddFiles);
-  connect(pAddFolder, &QPushButton::clicked, this, &CorpusWindow::OnAddFolder);
-  connect(pRemove, &QPushButton::clicked, this, &CorpusWindow::OnRemoveFiles);
+  connect(pAddFiles, &QPushButton::clicked, this, &CorpusWindow::AddChosenFiles);
+  connect(pAddFolder, &QPushButton::clicked, this, &CorpusWindow::AddChosenFolder);
+  connect(pRemove, &QPushButton::clicked, this, &CorpusWindow::RemoveSelectedFiles);
   connect(pAnalyze, &QPushButton::clicked, this, &CorpusWindow::Analyze);
-  connect(pExport, &QPushButton::clicked, this, &CorpusWindow::OnExport);
+  connect(pExport, &QPushButton::clicked, this, &CorpusWindow::ExportTerms);
   connect(m_ctlMode, &QComboBox::currentIndexChanged, this, &CorpusWindow::Analyze);
 
   m_ctlSplitter = new QSplitter(Qt::Horizontal, this);
@@ -150,7 +150,7 @@ void CorpusWindow::BuildControls() {
   m_ctlFiles->verticalHeader()->hide();
   m_ctlFiles->horizontalHeader()->setStretchLastSection(true);
   m_ctlFiles->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(m_ctlFiles, &QTableView::customContextMenuRequested, this, &CorpusWindow::OnFileMenu);
+  connect(m_ctlFiles, &QTableView::customContextMenuRequested, this, &CorpusWindow::ShowFileMenu);
   pLeftLayout->addWidget(m_ctlFiles, 1);
 
   auto* pReferenceBox = new QGroupBox(QStringLiteral("参照コーパス"), pLeft);
@@ -160,9 +160,9 @@ void CorpusWindow::BuildControls() {
   auto* pReferenceButtons = new QHBoxLayout;
   auto* pChooseReference = new QPushButton(QStringLiteral("選ぶ(&B)"), pReferenceBox);
   auto* pReferenceMenu = new QMenu(pChooseReference);
-  pReferenceMenu->addAction(QStringLiteral("ファイル..."), this, [this] { OnChooseReference(0); });
-  pReferenceMenu->addAction(QStringLiteral("フォルダ..."), this, [this] { OnChooseReference(1); });
-  pReferenceMenu->addAction(QStringLiteral("カウントファイル..."), this, [this] { OnChooseReference(2); });
+  pReferenceMenu->addAction(QStringLiteral("ファイル..."), this, [this] { ChooseReference(0); });
+  pReferenceMenu->addAction(QStringLiteral("フォルダ..."), this, [this] { ChooseReference(1); });
+  pReferenceMenu->addAction(QStringLiteral("カウントファイル..."), this, [this] { ChooseReference(2); });
   pChooseReference->setMenu(pReferenceMenu);
   auto* pSaveReference = new QPushButton(QStringLiteral("カウントファイルに保存..."), pReferenceBox);
   auto* pDropReference = new QPushButton(QStringLiteral("外す"), pReferenceBox);
@@ -173,7 +173,7 @@ void CorpusWindow::BuildControls() {
   pReferenceLayout->addWidget(m_ctlReference);
   pReferenceLayout->addLayout(pReferenceButtons);
   pLeftLayout->addWidget(pReferenceBox);
-  connect(pSaveReference, &QPushButton::clicked, this, &CorpusWindow::OnSaveReference);
+  connect(pSaveReference, &QPushButton::clicked, this, &CorpusWindow::SaveReferenceCounts);
   connect(pDropReference, &QPushButton::clicked, this, [this] { SetReference({}); });
 
   auto* pKnownBox = new QGroupBox(QStringLiteral("既知の用語"), pLeft);
@@ -194,7 +194,7 @@ void CorpusWindow::BuildControls() {
   pKnownLayout->addWidget(m_ctlKnown);
   pKnownLayout->addLayout(pKnownButtons);
   pLeftLayout->addWidget(pKnownBox);
-  connect(pChooseKnown, &QPushButton::clicked, this, &CorpusWindow::OnChooseKnown);
+  connect(pChooseKnown, &QPushButton::clicked, this, &CorpusWindow::ChooseKnownTerms);
   connect(pDropKnown, &QPushButton::clicked, this, [this] { SetKnownFile({}); });
   connect(m_ctlKnownUse, &QComboBox::currentIndexChanged, this, [this](int n) { SetKnownMark(n == 1); });
 
@@ -222,7 +222,7 @@ void CorpusWindow::BuildControls() {
   m_ctlTerms->horizontalHeader()->setSortIndicatorShown(true);
   m_ctlTerms->horizontalHeader()->setDefaultSectionSize(m_ctlTerms->fontMetrics().horizontalAdvance(u'0') * 9);
   m_ctlTerms->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(m_ctlTerms->horizontalHeader(), &QHeaderView::sectionClicked, this, &CorpusWindow::OnHeaderClicked);
+  connect(m_ctlTerms->horizontalHeader(), &QHeaderView::sectionClicked, this, &CorpusWindow::SortBySection);
   // Widths by column, kept across tables and runs; the term's column starts wide.
   m_state.lstTermWidths.resize(static_cast<qsizetype>(TableColumn::kKnown) + 1);
   if (m_state.lstTermWidths[0] <= 0)
@@ -230,7 +230,7 @@ void CorpusWindow::BuildControls() {
   connect(m_ctlTerms->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int nSection, int, int nSize) {
     if (nSection < m_terms.columnCount()) m_state.lstTermWidths[static_cast<qsizetype>(m_terms.ColumnAt(nSection))] = nSize;
   });
-  connect(m_ctlTerms, &QTableView::customContextMenuRequested, this, &CorpusWindow::OnTermMenu);
+  connect(m_ctlTerms, &QTableView::customContextMenuRequested, this, &CorpusWindow::ShowTermMenu);
   // Ctrl+C copies whole rows, not the view's own one cell.
   m_ctlTerms->installEventFilter(this);
   pListLayout->addWidget(m_ctlTerms, 1);
@@ -255,7 +255,7 @@ void CorpusWindow::BuildControls() {
   m_ctlDetail->addTab(pPlotPage, QStringLiteral("分布図"));
   m_ctlViewer = new DocumentViewer(m_ctlDetail);
   m_ctlDetail->addTab(m_ctlViewer, QStringLiteral("本文"));
-  connect(pSavePlot, &QPushButton::clicked, this, &CorpusWindow::OnSavePlot);
+  connect(pSavePlot, &QPushButton::clicked, this, &CorpusWindow::SavePlotImage);
   // A tick shows its concordance line (on its tab); the selected line is the red tick.
   connect(m_ctlPlot, &DispersionPlot::tickClicked, this, [this](std::size_t nDocument, std::size_t nPosition) {
     m_ctlConcordance->SelectOccurrence(nDocument, nPosition);
@@ -409,7 +409,7 @@ void CorpusWindow::Analyze() {
     m_runner.Cancel();
     m_pCorpus.reset();
     m_pReference.reset();
-    OnTick();
+    ShowProgress();
     RebuildList();
     emit analyzed();
     return;
@@ -419,19 +419,19 @@ void CorpusWindow::Analyze() {
   m_ctlCancel->setEnabled(true);
   m_ctlProgress->setEnabled(true);
   m_pTick->start();
-  OnTick();
+  ShowProgress();
 }
 
 void CorpusWindow::CancelAnalysis() {
   if (!m_runner.IsRunning()) return;
   m_runner.Cancel();
   m_pTick->stop();
-  OnTick();
+  ShowProgress();
   ShowMessage(QStringLiteral("解析をキャンセルしました。一覧は前のままです。"));
   emit analyzed();
 }
 
-void CorpusWindow::OnTick() {
+void CorpusWindow::ShowProgress() {
   const bool bRunning = m_runner.IsRunning();
   m_ctlCancel->setEnabled(bRunning);
   m_ctlProgress->setEnabled(bRunning);
@@ -451,9 +451,9 @@ void CorpusWindow::OnTick() {
                                       Number(static_cast<std::uint64_t>(m_runner.UnitsDone() / dSeconds))));
 }
 
-void CorpusWindow::OnDone(std::shared_ptr<CorpusOutcome> pOutcome) {
+void CorpusWindow::ShowOutcome(std::shared_ptr<CorpusOutcome> pOutcome) {
   m_pTick->stop();
-  OnTick();
+  ShowProgress();
   m_files.ApplyReports(pOutcome->lstFiles, pOutcome->lstReports);
   // The file list's columns fit their texts once, unless widths were kept.
   if (m_state.fileColumns.isEmpty() && !pOutcome->lstReports.empty()) {
@@ -510,7 +510,7 @@ bool CorpusWindow::SavePlot(const QString& strPath, bool bSvg) {
   return false;
 }
 
-void CorpusWindow::OnSavePlot() {
+void CorpusWindow::SavePlotImage() {
   SaveRequest request;
   request.strDefaultSuffix = QStringLiteral("png");
   request.strInitialName = QStringLiteral("*.png");
@@ -528,7 +528,7 @@ void CorpusWindow::SortBy(TableColumn nColumn, bool bDescending) {
   RebuildList();
 }
 
-void CorpusWindow::OnHeaderClicked(int nSection) {
+void CorpusWindow::SortBySection(int nSection) {
   if (nSection < 0 || nSection >= m_terms.columnCount()) return;
   const TableColumn nColumn = m_terms.ColumnAt(nSection);
   const bool bDescending = nColumn == m_nSortColumn ? !m_bSortDescending : DescendingFirst(nColumn);
@@ -640,25 +640,25 @@ void CorpusWindow::NoteFolder(const QString& strPath) {
   m_state.strLastFolder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
 }
 
-void CorpusWindow::OnAddFiles() {
+void CorpusWindow::AddChosenFiles() {
   const QStringList lstPaths =
       QFileDialog::getOpenFileNames(this, QStringLiteral("ファイルを追加"), StartFolder(),
                                     QStringLiteral("テキスト (*.txt);;すべてのファイル (*)"));
   if (!lstPaths.isEmpty()) AddPaths(lstPaths);
 }
 
-void CorpusWindow::OnAddFolder() {
+void CorpusWindow::AddChosenFolder() {
   const QString strFolder = QFileDialog::getExistingDirectory(this, QStringLiteral("フォルダを追加"), StartFolder());
   if (!strFolder.isEmpty()) AddPaths({strFolder});
 }
 
-void CorpusWindow::OnRemoveFiles() {
+void CorpusWindow::RemoveSelectedFiles() {
   std::vector<int> lstRows;
   for (const QModelIndex& index : m_ctlFiles->selectionModel()->selectedRows()) lstRows.push_back(index.row());
   if (!lstRows.empty()) RemoveFiles(lstRows);
 }
 
-void CorpusWindow::OnFileMenu(const QPoint& pos) {
+void CorpusWindow::ShowFileMenu(const QPoint& pos) {
   const QModelIndex index = m_ctlFiles->indexAt(pos);
   QMenu menu(this);
   if (index.isValid()) {
@@ -668,15 +668,15 @@ void CorpusWindow::OnFileMenu(const QPoint& pos) {
     for (TextEncoding nEncoding : NamedEncodings())
       pEncoding->addAction(QString::fromLatin1(EncodingName(nEncoding)), this,
                            [this, nRow, nEncoding] { SetFileEncoding(nRow, nEncoding); });
-    menu.addAction(QStringLiteral("削除(&R)"), this, &CorpusWindow::OnRemoveFiles);
+    menu.addAction(QStringLiteral("削除(&R)"), this, &CorpusWindow::RemoveSelectedFiles);
     menu.addSeparator();
   }
-  menu.addAction(QStringLiteral("ファイルを追加(&F)..."), this, &CorpusWindow::OnAddFiles);
-  menu.addAction(QStringLiteral("フォルダを追加(&D)..."), this, &CorpusWindow::OnAddFolder);
+  menu.addAction(QStringLiteral("ファイルを追加(&F)..."), this, &CorpusWindow::AddChosenFiles);
+  menu.addAction(QStringLiteral("フォルダを追加(&D)..."), this, &CorpusWindow::AddChosenFolder);
   menu.exec(m_ctlFiles->viewport()->mapToGlobal(pos));
 }
 
-void CorpusWindow::OnChooseReference(int nKind) {
+void CorpusWindow::ChooseReference(int nKind) {
   QStringList lstPaths;
   if (nKind == 1) {
     const QString strFolder =
@@ -709,7 +709,7 @@ bool CorpusWindow::SaveReference(const QString& strPath) {
   return true;
 }
 
-void CorpusWindow::OnSaveReference() {
+void CorpusWindow::SaveReferenceCounts() {
   if (!m_pReference) {
     ShowMessage(QStringLiteral("保存する参照コーパスがありません。"));
     return;
@@ -724,7 +724,7 @@ void CorpusWindow::OnSaveReference() {
   if (!choice.strPath.isEmpty()) SaveReference(choice.strPath);
 }
 
-void CorpusWindow::OnChooseKnown() {
+void CorpusWindow::ChooseKnownTerms() {
   const QString strPath = QFileDialog::getOpenFileName(
       this, QStringLiteral("既知の用語"), StartFolder(),
       QStringLiteral("用語の一覧 (*.txt *.tsv *.csv *.tbx *.counts);;すべてのファイル (*)"));
@@ -770,7 +770,7 @@ bool CorpusWindow::ExportTo(const QString& strPath, CorpusExportFormat nFormat) 
   return true;
 }
 
-void CorpusWindow::OnExport() {
+void CorpusWindow::ExportTerms() {
   SaveRequest request;
   request.strDefaultSuffix = QStringLiteral("tsv");
   request.strInitialName = QStringLiteral("*.tsv");
@@ -816,7 +816,7 @@ void CorpusWindow::AddSelectedToKnown() {
   RebuildList();
 }
 
-void CorpusWindow::OnTermMenu(const QPoint& pos) {
+void CorpusWindow::ShowTermMenu(const QPoint& pos) {
   QMenu menu(this);
   const bool bSelected = m_ctlTerms->selectionModel()->hasSelection();
   QAction* pCopy = menu.addAction(QStringLiteral("コピー(&C)"), this, [this] { CopyRows(false); });
@@ -824,7 +824,7 @@ void CorpusWindow::OnTermMenu(const QPoint& pos) {
   menu.addAction(QStringLiteral("すべてコピー(&A)"), this, [this] { CopyRows(true); })->setEnabled(m_terms.rowCount() > 0);
   menu.addAction(QStringLiteral("既知の用語に加える(&K)"), this, &CorpusWindow::AddSelectedToKnown)->setEnabled(bSelected);
   menu.addSeparator();
-  menu.addAction(QStringLiteral("出力(&E)..."), this, &CorpusWindow::OnExport)->setEnabled(m_terms.Corpus() != nullptr);
+  menu.addAction(QStringLiteral("出力(&E)..."), this, &CorpusWindow::ExportTerms)->setEnabled(m_terms.Corpus() != nullptr);
   menu.exec(m_ctlTerms->viewport()->mapToGlobal(pos));
 }
 

@@ -130,19 +130,19 @@ class CorpusWindow : public QWidget {
 
  private:
   void BuildControls();
-  void OnAddFiles();
-  void OnAddFolder();
-  void OnRemoveFiles();
-  void OnFileMenu(const QPoint& pos);
-  void OnChooseReference(int nKind);
-  void OnSaveReference();
-  void OnChooseKnown();
-  void OnExport();
-  void OnTermMenu(const QPoint& pos);
-  void OnHeaderClicked(int nSection);
-  void OnDone(std::shared_ptr<CorpusOutcome> pOutcome);
-  void OnTick();
-  void OnSavePlot();
+  void AddChosenFiles();
+  void AddChosenFolder();
+  void RemoveSelectedFiles();
+  void ShowFileMenu(const QPoint& pos);
+  void ChooseReference(int nKind);
+  void SaveReferenceCounts();
+  void ChooseKnownTerms();
+  void ExportTerms();
+  void ShowTermMenu(const QPoint& pos);
+  void SortBySection(int nSection);
+  void ShowOutcome(std::shared_ptr<CorpusOutcome> pOutcome);
+  void ShowProgress();
+  void SavePlotImage();
   void OpenAt(std::size_t nDocument, std::size_t nPosition);
   void CopyRows(bool bAll);
   void AddSelectedToKnown();

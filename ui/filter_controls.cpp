@@ -10,6 +10,7 @@
 
 #include "bound_value.h"
 #include "main_dlg.h"
+#include "mode_items.h"
 #include "qt_text.h"
 #include "text_pane.h"
 #include "analysis/term_sort.h"
@@ -17,16 +18,15 @@
 namespace lexorin::ui {
 
 MatchMode CMainDlg::CurrentMatchMode() const {
-  // Not reached without an item: one of the four is always selected.
-  return m_ctlMatchMode->currentIndex() < 0 ? MATCH_PARTIAL : static_cast<MatchMode>(m_ctlMatchMode->currentData().toInt());
+  return SelectedMatchMode(m_ctlMatchMode);
 }
 
 void CMainDlg::ReadFilterControls() {
   m_view.nMatch = CurrentMatchMode();
   m_view.strFilter = ToU16(m_ctlFilterText->text());
-  m_view.nLengthMode = m_ctlLengthMode->currentIndex();
+  m_view.nLengthMode = SelectedBoundMode(m_ctlLengthMode);
   m_view.nLengthBound = ParseBoundValue(m_ctlLengthValue->text());
-  m_view.nFreqMode = m_ctlFreqMode->currentIndex();
+  m_view.nFreqMode = SelectedBoundMode(m_ctlFreqMode);
   m_view.nFreqBound = ParseBoundValue(m_ctlFreqValue->text());
   m_view.bAlnumRule = m_ctlExcludeAlnum->isChecked();
   m_view.bHiraganaRule = m_ctlExcludeNonNoun->isChecked();
@@ -52,12 +52,12 @@ void CMainDlg::RefreshList(bool bResort) {
 void CMainDlg::OnSelChangeMatchMode() { RefreshList(false); }
 
 void CMainDlg::OnSelChangeLengthMode() {
-  m_ctlLengthValue->setEnabled(m_ctlLengthMode->currentIndex() != 0);
+  m_ctlLengthValue->setEnabled(SelectedBoundMode(m_ctlLengthMode) != BOUND_NONE);
   RefreshList(false);
 }
 
 void CMainDlg::OnSelChangeFreqMode() {
-  m_ctlFreqValue->setEnabled(m_ctlFreqMode->currentIndex() != 0);
+  m_ctlFreqValue->setEnabled(SelectedBoundMode(m_ctlFreqMode) != BOUND_NONE);
   RefreshList(false);
 }
 

@@ -24,6 +24,7 @@
 #include "drop_highlight.h"
 #include "file_drop_filter.h"
 #include "keyboard_rules.h"
+#include "mode_items.h"
 #include "res/resource_ids.h"
 #include "sorted_combo.h"
 #include "text_pane.h"
@@ -156,23 +157,19 @@ bool CMainDlg::OnInitDialog() {
   // edit's text below triggers a refresh.
   {
     const QSignalBlocker block(m_ctlMatchMode);
-    // Each item carries its MatchMode; the handlers read that, not the text.
-    m_ctlMatchMode->addItem(QStringLiteral("部分一致検索"), MATCH_PARTIAL);
-    m_ctlMatchMode->addItem(QStringLiteral("完全一致検索"), MATCH_EXACT);
-    m_ctlMatchMode->addItem(QStringLiteral("前方一致検索"), MATCH_PREFIX);
-    m_ctlMatchMode->addItem(QStringLiteral("後方一致検索"), MATCH_SUFFIX);
+    AddMatchModes(m_ctlMatchMode);
     m_ctlMatchMode->setCurrentIndex(0);
   }
   {
     const QSignalBlocker block(m_ctlLengthMode);
-    m_ctlLengthMode->addItems({QString(), QStringLiteral("最小"), QStringLiteral("最大")});
+    AddBoundModes(m_ctlLengthMode);
     m_ctlLengthMode->setCurrentIndex(m_ctlLengthMode->findText(QStringLiteral("最小"), Qt::MatchStartsWith));
   }
   m_ctlLengthValue->setEnabled(true);
   m_ctlLengthValue->setText(QStringLiteral("3"));  // refreshes the (empty) list: status 0/0
   {
     const QSignalBlocker block(m_ctlFreqMode);
-    m_ctlFreqMode->addItems({QString(), QStringLiteral("最小"), QStringLiteral("最大")});
+    AddBoundModes(m_ctlFreqMode);
     m_ctlFreqMode->setCurrentIndex(-1);
   }
 
@@ -191,8 +188,9 @@ bool CMainDlg::OnInitDialog() {
   }
   {
     const QSignalBlocker block(m_ctlOutputOption);
-    AddSortedItem(m_ctlOutputOption, QStringLiteral("オプションを有効にする"));
-    AddSortedItem(m_ctlOutputOption, QStringLiteral("すべて"));
+    // Each item carries the bAllEntries value the export takes.
+    AddSortedItem(m_ctlOutputOption, QStringLiteral("オプションを有効にする"), false);
+    AddSortedItem(m_ctlOutputOption, QStringLiteral("すべて"), true);
     m_ctlOutputOption->setCurrentIndex(0);
   }
   m_ctlExcludeNonNoun->setChecked(true);
@@ -209,13 +207,13 @@ bool CMainDlg::OnInitDialog() {
 void CMainDlg::resizeEvent(QResizeEvent* pEvent) {
   QDialog::resizeEvent(pEvent);
   OnSize(pEvent->size().width(), pEvent->size().height());
-  OnFrameKnown();
+  PlaceAgainOnceFramed();
   OnGetMinMaxInfo();
 }
 
 void CMainDlg::moveEvent(QMoveEvent* pEvent) {
   QDialog::moveEvent(pEvent);
-  OnFrameKnown();
+  PlaceAgainOnceFramed();
   OnGetMinMaxInfo();
 }
 
@@ -234,7 +232,7 @@ void CMainDlg::showEvent(QShowEvent* pEvent) {
     auto* pLook = new QTimer(this);
     pLook->setInterval(kFrameLookMs);
     connect(pLook, &QTimer::timeout, this, [this, pLook, nLooks = 0]() mutable {
-      OnFrameKnown();
+      PlaceAgainOnceFramed();
       if (!m_bAwaitFrame || ++nLooks * kFrameLookMs >= kFrameWaitMs) {
         m_bAwaitFrame = false;
         pLook->deleteLater();
@@ -245,7 +243,7 @@ void CMainDlg::showEvent(QShowEvent* pEvent) {
   OnGetMinMaxInfo();
 }
 
-void CMainDlg::OnFrameKnown() {
+void CMainDlg::PlaceAgainOnceFramed() {
   if (!m_bAwaitFrame || FrameMargins().isNull()) return;
   m_bAwaitFrame = false;
   PlaceOnScreen();

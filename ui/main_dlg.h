@@ -79,12 +79,12 @@ class CMainDlg : public QDialog {
   void OnCopyResults();
   // The rows' context menu: every row of the list, one line each as the
   // copy command writes them.
-  void OnCopyAllResults();
+  void CopyAllRows();
 
   // ---- Opening text files (text_file_commands.cpp) ----------------------
   // Ctrl+O and the text pane's context menu: asks for a file and its
   // encoding, then loads it.
-  void OnOpenFile();
+  void ChooseAndOpenTextFile();
   // Loads a text file into the engine, read in nEncoding (kAuto: told from
   // its bytes), and analyses it; the drop and the Open command end here.
   // The pane keeps its text; the title names the file and its encoding. A
@@ -135,7 +135,7 @@ class CMainDlg : public QDialog {
   QMargins FrameMargins() const;
   QSize LeastClientSize() const;
   void PlaceOnScreen();
-  void OnFrameKnown();
+  void PlaceAgainOnceFramed();
   void DoDataExchange();
   void ConnectHandlers();
   void SetStatus(int nFirstSelected);

@@ -33,7 +33,7 @@ void CMainDlg::InstallListMenus() {
   m_ctlResultList->setContextMenuPolicy(Qt::CustomContextMenu);
   const ResultListCommands commands{
       [this] { QApplication::clipboard()->setText(ToQString(BuildCopyText())); },
-      [this] { OnCopyAllResults(); },
+      [this] { CopyAllRows(); },
       [this] { OnExportCsv(); },
   };
   connect(m_ctlResultList, &QWidget::customContextMenuRequested, this, [this, commands](const QPoint& pos) {

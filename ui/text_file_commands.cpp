@@ -31,7 +31,7 @@ void CMainDlg::InstallOpenCommand() {
   m_pOpenAction->setObjectName(QStringLiteral("open"));
   m_pOpenAction->setShortcut(QKeySequence::Open);
   m_pOpenAction->setShortcutContext(Qt::WindowShortcut);
-  connect(m_pOpenAction, &QAction::triggered, this, &CMainDlg::OnOpenFile);
+  connect(m_pOpenAction, &QAction::triggered, this, &CMainDlg::ChooseAndOpenTextFile);
   addAction(m_pOpenAction);
   // The corpus window runs as a program of its own: this dialog stays modal
   // and as it is, and either can be closed first.
@@ -42,7 +42,7 @@ void CMainDlg::InstallOpenCommand() {
   m_ctlText->SetCorpusAction(m_pCorpusAction);
 }
 
-void CMainDlg::OnOpenFile() {
+void CMainDlg::ChooseAndOpenTextFile() {
   const OpenChoice choice = Prompts().AskOpenFile(this);
   if (!choice.strPath.isEmpty()) LoadTextFile(choice.strPath, choice.nEncoding);
 }

@@ -161,7 +161,7 @@ void TextFileCommandsTest::openCancelledChangesNothing() {
   QVERIFY(dlg.ok);
   Analyze(*dlg, kFixtureText);
   const QStringList lstBefore = Column(*dlg, COL_TERM);
-  dlg->OnOpenFile();  // the scripted dialog is cancelled
+  dlg->ChooseAndOpenTextFile();  // the scripted dialog is cancelled
   QCOMPARE(dlg.prompts.m_nOpenDialogs, 1);
   QCOMPARE(Column(*dlg, COL_TERM), lstBefore);
   QCOMPARE(dlg->windowTitle(), kTitle);
@@ -173,7 +173,7 @@ void TextFileCommandsTest::namedEncodingThatDoesNotFit() {
   ShownDialog dlg;
   QVERIFY(dlg.ok);
   dlg.prompts.m_openChoice = {strPath, TextEncoding::kEucJp};
-  dlg->OnOpenFile();
+  dlg->ChooseAndOpenTextFile();
   QCOMPARE(dlg->m_ctlResultList->model()->rowCount(), 0);
   QCOMPARE(dlg.prompts.m_lstMessages.size(), size_t(1));
   const QString& strText = dlg.prompts.m_lstMessages[0].strText;
@@ -193,7 +193,7 @@ void TextFileCommandsTest::openedFilePastTheLimit() {
   Analyze(*dlg, ToQString(lexorin::test::kPhrase));
   const QStringList lstBefore = Column(*dlg, COL_TERM);
   dlg.prompts.m_openChoice = {strPath, TextEncoding::kShiftJis};
-  dlg->OnOpenFile();
+  dlg->ChooseAndOpenTextFile();
   QCOMPARE(Column(*dlg, COL_TERM), lstBefore);
   QCOMPARE(dlg->windowTitle(), kTitle);
   QCOMPARE(dlg.prompts.m_lstMessages.size(), size_t(1));
