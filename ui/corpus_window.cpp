@@ -483,6 +483,7 @@ void CorpusWindow::ShowOutcome(std::shared_ptr<CorpusOutcome> pOutcome) {
   m_pSources = std::move(pSources);
   ShowReferenceText();
   m_strMessage = lstMessages.join(u'\n');
+  m_ctlStatus->setText(StatusText());  // the counts follow with the list
   m_bAnalyzedPending = true;
   RebuildList();
 }
