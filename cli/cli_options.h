@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "command.h"
 #include "io/export_file.h"
 #include "terminal.h"
 #include "analysis/view_settings.h"
@@ -19,7 +20,7 @@ enum class OutputFormat { kTsv, kJsonl, kCsv, kTbx, kGlossary };
 // The result window's filter, rule and sort controls, with the state they
 // have right after an analysis.
 struct CliOptions {
-  std::string strCommand;          // "analyze", "export", "kwic", "count" or "merge"
+  Command nCommand = Command::kAnalyze;
   bool bKeyPhrase = true;          // --mode keyphrase (the program's default)
   OutputFormat format = OutputFormat::kTsv;
   ViewSettings view;              // --filter, --match, the bounds, --keep-*, --sort, --reverse
@@ -41,16 +42,9 @@ struct CliOptions {
   bool bVersion = false;
 };
 
-// Parses argv[1..]. On a usage error returns nullopt with a one-line message.
-// An option's value follows it as the next argument or after '='
-// (--mode=keyword).
+// Parses argv[1..] by the option table (option_table.h). On a usage error
+// returns nullopt with a one-line message. An option's value follows it as
+// the next argument or after '=' (--mode=keyword).
 std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std::string* pError);
-
-// The usage text printed by --help.
-const char* UsageText();
-// The line printed by --version.
-const char* VersionText();
-// The line printed under a usage error.
-inline constexpr const char* kHelpHint = "Try 'lexorin-cli --help' for more information.";
 
 }  // namespace lexorin::cli

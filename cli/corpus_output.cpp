@@ -45,7 +45,7 @@ bool NeedsCorpusAnalysis(const CliOptions& opts, bool bSeveral) {
   return bSeveral || !opts.lstReference.empty() || !opts.strKnown.empty() || IsGlossaryFormat(opts.format);
 }
 
-int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs) {
+int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs, const InputContext& context) {
   // A glossary entry never begins or ends with a blank; one plain input
   // with --known alone keeps the analysis' own terms.
   const bool bFold =
@@ -61,7 +61,7 @@ int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs) {
     bool bRead = false;
     std::string strDoubt;
     if (opts.strKnown == "-") {
-      const std::u16string strText = ReadStandardInput(TextReadOptions{}, &report);
+      const std::u16string strText = TakeStandardInput(context.pStandardInput, TextReadOptions{}, &report);
       const KnownTermsFormat nFormat = KnownTermsFormatOf({}, strText);
       bRead = report.nStatus == TextReadReport::kOk && ParseKnownTerms(strText, nFormat, &known, &strError);
       if (bRead) strDoubt = KnownTermsDoubt(strText, nFormat, known);
@@ -73,7 +73,7 @@ int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs) {
                                ": " + strDoubt);
     if (!bRead) {
       std::cerr << MessageLine("--known " + (report.nStatus != TextReadReport::kOk
-                                                 ? ReadFailureMessage(opts.strKnown, TextReadOptions{}, report, false)
+                                                 ? ReadFailureMessage(opts.strKnown, TextReadOptions{}, report, InputWording{})
                                                  : (opts.strKnown == "-" ? "standard input" : opts.strKnown) + ": " +
                                                        strError));
       return kExitInput;
@@ -83,7 +83,7 @@ int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs) {
   if (!opts.lstReference.empty()) {
     std::string strError;
     try {
-      if (!ReadReference(opts, bFold, &reference, &nSkipped, &strError)) {
+      if (!ReadReference(opts, bFold, context, &reference, &nSkipped, &strError)) {
         std::cerr << MessageLine(strError);
         return kExitInput;
       }
@@ -103,7 +103,8 @@ int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs) {
     CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && StandardErrorIsTerminal());
     for (const std::string& strProblem : inputs.lstProblems) progress.Message(strProblem);
     try {
-      nSkipped += AnalyzeFiles(inputs.lstFiles, opts.read, options, corpus, ProgressThrough(progress)).nSkipped;
+      nSkipped += AnalyzeFiles(inputs.lstFiles, opts.read, options, corpus, ProgressThrough(progress), context)
+                      .nSkipped;
     } catch (const std::overflow_error& e) {
       progress.Message(e.what());
       return kExitInput;

@@ -4,6 +4,7 @@
 
 #include "cli_options.h"
 #include "glossary/input_files.h"
+#include "glossary/standard_input.h"
 
 namespace lexorin::cli {
 
@@ -12,8 +13,10 @@ namespace lexorin::cli {
 // glossary format.
 bool NeedsCorpusAnalysis(const CliOptions& opts, bool bSeveral);
 
-// Runs analyze on this road over the inputs (ExpandInputs of opts.lstInputs) and returns the exit status (messages written
-// to standard error).
-int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs);
+// Runs analyze on this road over the inputs (ExpandInputs of
+// opts.lstInputs) and returns the exit status (messages written to standard
+// error). "-" (an input, --reference or --known) is read through
+// context.
+int RunCorpusAnalyze(const CliOptions& opts, const InputFiles& inputs, const InputContext& context);
 
 }  // namespace lexorin::cli

@@ -29,14 +29,16 @@ int WriteCounts(const TermCounts& counts, const std::string& strOutput, std::spa
 
 }  // namespace
 
-int RunCount(const CliOptions& opts, const InputFiles& inputs, std::span<const platform::FileIdentity> sources) {
+int RunCount(const CliOptions& opts, const InputFiles& inputs, std::span<const platform::FileIdentity> sources,
+             const InputContext& context) {
   CProgressLine progress(inputs.lstFiles.size(), inputs.bSeveral && StandardErrorIsTerminal());
   for (const std::string& strProblem : inputs.lstProblems) progress.Message(strProblem);
   std::size_t nSkipped = inputs.lstProblems.size();
   TermCounts counts;
   try {
     CorpusRun run;
-    counts = CountFiles(inputs.lstFiles, opts.read, opts.bKeyPhrase, !opts.bKeepBlanks, ProgressThrough(progress), &run);
+    counts = CountFiles(inputs.lstFiles, opts.read, opts.bKeyPhrase, !opts.bKeepBlanks, ProgressThrough(progress), &run,
+                        context);
     nSkipped += run.nSkipped;
   } catch (const std::overflow_error& e) {
     progress.Message(e.what());
@@ -51,14 +53,14 @@ int RunCount(const CliOptions& opts, const InputFiles& inputs, std::span<const p
   return nStatus != kExitOk ? nStatus : nSkipped ? kExitSkipped : kExitOk;
 }
 
-int RunMerge(const CliOptions& opts, std::span<const platform::FileIdentity> sources) {
+int RunMerge(const CliOptions& opts, std::span<const platform::FileIdentity> sources, const InputContext& context) {
   // Every count file is read whole before anything is written, so that
   // --into may replace the first.
   TermCounts total;
   for (std::size_t i = 0; i < opts.lstInputs.size(); ++i) {
     TermCounts counts;
     std::string strError;
-    if (!ReadCountInput(opts.lstInputs[i], &counts, &strError)) {
+    if (!ReadCountInput(opts.lstInputs[i], &counts, &strError, context)) {
       std::cerr << MessageLine(strError);
       return kExitInput;
     }

@@ -8,6 +8,7 @@
 
 #include "cli_options.h"
 #include "glossary/input_files.h"
+#include "glossary/standard_input.h"
 #include "platform/file_writing.h"
 #include "terminal.h"
 #include "glossary/term_counts.h"
@@ -16,8 +17,10 @@ namespace lexorin::cli {
 
 // lexorin-cli count (over the inputs, ExpandInputs of opts.lstInputs) and
 // merge: the exit status (messages written to standard error). The output
-// is never one of sources (input_sources.h).
-int RunCount(const CliOptions& opts, const InputFiles& inputs, std::span<const platform::FileIdentity> sources);
-int RunMerge(const CliOptions& opts, std::span<const platform::FileIdentity> sources);
+// is never one of sources (input_sources.h). "-" is read through
+// context.
+int RunCount(const CliOptions& opts, const InputFiles& inputs, std::span<const platform::FileIdentity> sources,
+             const InputContext& context);
+int RunMerge(const CliOptions& opts, std::span<const platform::FileIdentity> sources, const InputContext& context);
 
 }  // namespace lexorin::cli

@@ -9,8 +9,8 @@
 
 namespace lexorin::cli {
 
-bool ReadReference(const CliOptions& opts, bool bFoldBlanks, TermCounts* pCounts, std::size_t* pnSkipped,
-                   std::string* pError) {
+bool ReadReference(const CliOptions& opts, bool bFoldBlanks, const InputContext& context, TermCounts* pCounts,
+                   std::size_t* pnSkipped, std::string* pError) {
   ReferenceOptions options;
   options.lstPaths = opts.lstReference;
   options.bRecurse = opts.bRecurse;
@@ -21,14 +21,14 @@ bool ReadReference(const CliOptions& opts, bool bFoldBlanks, TermCounts* pCounts
   std::optional<CProgressLine> line;
   CorpusProgress progress;
   progress.begin = [&](const InputFiles& inputs) {
-    if (const std::string strLeftOut = CountFilesLeftOut(inputs); !strLeftOut.empty())
+    if (const std::string strLeftOut = CountFilesLeftOut(inputs, context.wording); !strLeftOut.empty())
       std::cerr << MessageLine("--reference: " + strLeftOut);
     line.emplace(inputs.lstFiles.size(), inputs.bSeveral && StandardErrorIsTerminal());
   };
   progress.fileDone = [&](std::uint64_t nUnits) { line->FileDone(nUnits); };
   progress.message = [&](std::string_view strLine) { line->Message("--reference " + std::string(strLine)); };
   ReferenceProblem problem;
-  if (ReadReference(options, progress, pCounts, pnSkipped, &problem)) return true;
+  if (ReadReference(options, progress, pCounts, pnSkipped, &problem, context)) return true;
   switch (problem.nKind) {
     case ReferenceProblem::Kind::kCountFile: *pError = "--reference " + problem.strWhy; break;
     case ReferenceProblem::Kind::kCountedOtherwise:

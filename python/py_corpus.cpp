@@ -80,7 +80,7 @@ std::shared_ptr<FileTable> Build(const std::shared_ptr<Request>& pRequest, bool 
   progress.message = [&log](std::string_view strLine) { log.Add(strLine); };
   {
     py::gil_scoped_release release;
-    AnalyzeFiles(r.lstFiles, r.read, options, pTable->corpus, progress);
+    AnalyzeFiles(r.lstFiles, r.read, options, pTable->corpus, progress, kReading);
   }
   if (pTable->corpus.m_nDocuments == 0 && !r.bSeveral) {
     // One input: its own message is the error, as the tool's.
@@ -128,7 +128,7 @@ void ReadReferenceFrom(py::handle reference, bool bRecurse, Request& r, bool bFo
   MessageLog log;
   CorpusProgress progress;
   progress.begin = [&log](const InputFiles& inputs) {
-    if (const std::string strLeftOut = CountFilesLeftOut(inputs); !strLeftOut.empty())
+    if (const std::string strLeftOut = CountFilesLeftOut(inputs, kToolWording); !strLeftOut.empty())
       log.Add("reference: " + strLeftOut);
   };
   progress.message = [&log](std::string_view strLine) { log.Add("reference " + std::string(strLine)); };
@@ -137,7 +137,7 @@ void ReadReferenceFrom(py::handle reference, bool bRecurse, Request& r, bool bFo
   bool bRead = false;
   {
     py::gil_scoped_release release;
-    bRead = ReadReference(options, progress, &r.reference, &nSkipped, &problem);
+    bRead = ReadReference(options, progress, &r.reference, &nSkipped, &problem, kReading);
   }
   log.Warn();
   if (bRead) return;
@@ -166,7 +166,7 @@ void ReadKnownFrom(py::handle known, Request& r) {
   if (!bRead) {
     if (report.nStatus != TextReadReport::kOk) {
       const ModuleError error = ReadError(strPath, TextReadOptions{}, report);
-      throw ModuleError(error.Kind(), "known " + ReadFailureMessage(strPath, TextReadOptions{}, report, false));
+      throw ModuleError(error.Kind(), "known " + ReadFailureMessage(strPath, TextReadOptions{}, report, InputWording{}));
     }
     throw ModuleError(ErrorKind::kError, "known " + strPath + ": " + strError);
   }

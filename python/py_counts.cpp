@@ -42,7 +42,7 @@ TermCounts Load(const std::filesystem::path& path) {
   bool bRead = false;
   {
     py::gil_scoped_release release;
-    bRead = ReadCountFile(path.string(), &counts, &strError, &report);
+    bRead = ReadCountFile(path.string(), &counts, &strError, &report, kToolWording);
   }
   if (bRead) return counts;
   if (report.nStatus != TextReadReport::kOk) {
@@ -100,7 +100,7 @@ TermCounts Count(py::handle paths, const std::string& strMode, bool bKeepBlanks,
   TermCounts counts;
   {
     py::gil_scoped_release release;
-    counts = CountFiles(inputs.lstFiles, read, bKeyPhrase, !bKeepBlanks, progress, &run);
+    counts = CountFiles(inputs.lstFiles, read, bKeyPhrase, !bKeepBlanks, progress, &run, kReading);
   }
   // One input: its own message is the error.
   if (counts.nFiles == 0 && !inputs.bSeveral && !log.Last().empty()) throw ModuleError(ErrorKind::kFile, log.Last());

@@ -12,7 +12,7 @@ ModuleError ReadError(const std::string& strName, const TextReadOptions& options
   const ErrorKind nKind = report.nStatus == TextReadReport::kUndecodable ? ErrorKind::kDecoding
                           : report.nStatus == TextReadReport::kTooLarge  ? ErrorKind::kTooLarge
                                                                          : ErrorKind::kFile;
-  return ModuleError(nKind, ReadFailureMessage(strName, options, report));
+  return ModuleError(nKind, ReadFailureMessage(strName, options, report, kToolWording));
 }
 
 namespace {

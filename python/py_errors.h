@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "glossary/standard_input.h"
+#include "io/input_wording.h"
 #include "text/text_decoding.h"
 
 namespace lexorin::python {
@@ -27,6 +29,14 @@ class ModuleError : public std::runtime_error {
  private:
   ErrorKind m_nKind;
 };
+
+// What the engine's messages suggest: the tool's options, so that the
+// module's errors read word for word as lexorin-cli's (its tests compare
+// them). The module's own keywords would be "encoding=" and "replace=True".
+inline constexpr InputWording kToolWording{"--encoding", "--replace", "--reference and merge"};
+// Reading inputs: standard input directly ("-" is read once by a path
+// list at most), messages in the tool's words.
+inline constexpr InputContext kReading{nullptr, kToolWording};
 
 // The error for an input that could not be read (report's status not kOk),
 // with the tool's message naming it strName.

@@ -77,7 +77,7 @@ std::string MessageLog::Last() const {
 
 void WarnExpansion(const InputFiles& inputs, const std::string& strPrefix) {
   for (const std::string& strProblem : inputs.lstProblems) Warn(strPrefix + strProblem);
-  if (const std::string strLeftOut = CountFilesLeftOut(inputs); !strLeftOut.empty()) Warn(strPrefix + strLeftOut);
+  if (const std::string strLeftOut = CountFilesLeftOut(inputs, kToolWording); !strLeftOut.empty()) Warn(strPrefix + strLeftOut);
 }
 
 }  // namespace lexorin::python

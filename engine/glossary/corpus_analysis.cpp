@@ -13,12 +13,15 @@
 namespace lexorin {
 
 CorpusRun AnalyzeFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read,
-                       const CorpusOptions& options, CCorpusStore& corpus, const CorpusProgress& progress) {
-  return AnalyzeFiles(lstFiles, std::vector<TextReadOptions>(lstFiles.size(), read), options, corpus, progress);
+                       const CorpusOptions& options, CCorpusStore& corpus, const CorpusProgress& progress,
+                       const InputContext& context) {
+  return AnalyzeFiles(lstFiles, std::vector<TextReadOptions>(lstFiles.size(), read), options, corpus, progress,
+                      context);
 }
 
 CorpusRun AnalyzeFiles(const std::vector<std::string>& lstFiles, const std::vector<TextReadOptions>& lstRead,
-                       const CorpusOptions& options, CCorpusStore& corpus, const CorpusProgress& progress) {
+                       const CorpusOptions& options, CCorpusStore& corpus, const CorpusProgress& progress,
+                       const InputContext& context) {
   if (lstRead.size() != lstFiles.size()) throw std::invalid_argument("AnalyzeFiles: one read option per file");
   const auto message = [&](const std::string& strLine) {
     if (progress.message) progress.message(strLine);
@@ -39,7 +42,8 @@ CorpusRun AnalyzeFiles(const std::vector<std::string>& lstFiles, const std::vect
           std::string strError, strNotice;
           CorpusFileReport report;
           report.nFile = i;
-          if (!LoadInput(lstFiles[i], lstRead[i], *pEngine, &strError, &strNotice, &report.read, &report.bCountFile)) {
+          if (!LoadInput(lstFiles[i], lstRead[i], *pEngine, &strError, &strNotice, &report.read, &report.bCountFile,
+                         context)) {
             message(strError);
             ++nSkipped;
             merger.Skip(nDoc);

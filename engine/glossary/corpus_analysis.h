@@ -19,6 +19,7 @@
 
 #include "glossary/corpus_store.h"
 #include "glossary/input_files.h"
+#include "glossary/standard_input.h"
 #include "text/text_decoding.h"
 
 namespace lexorin {
@@ -60,18 +61,21 @@ struct CorpusRun {
   bool bCancelled = false;   // stopped through progress.stop; the corpus is then empty
 };
 
-// Analyses each file on its own (standard input for "-") and merges their
+// Analyses each file on its own (standard input for "-"; LoadInput with
+// context) and merges their
 // stores into corpus, which must be empty, in the order of the files,
 // whatever order the threads finish in: the corpus never depends on timing.
 // Files are handed out in order to one worker per core, so memory stays
 // near the files in flight plus the corpus. Throws what the merge throws
 // (std::overflow_error for a frequency past INT32_MAX).
 CorpusRun AnalyzeFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read,
-                       const CorpusOptions& options, CCorpusStore& corpus, const CorpusProgress& progress);
+                       const CorpusOptions& options, CCorpusStore& corpus, const CorpusProgress& progress,
+                       const InputContext& context = {});
 
 // The same with each file read as its own options say (lstRead: one per
 // file), for a front end where the user names an encoding for a file.
 CorpusRun AnalyzeFiles(const std::vector<std::string>& lstFiles, const std::vector<TextReadOptions>& lstRead,
-                       const CorpusOptions& options, CCorpusStore& corpus, const CorpusProgress& progress);
+                       const CorpusOptions& options, CCorpusStore& corpus, const CorpusProgress& progress,
+                       const InputContext& context = {});
 
 }  // namespace lexorin

@@ -337,14 +337,15 @@ bool ReadCountFileText(const std::string& strName, std::u16string_view strText, 
   return true;
 }
 
-bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError, TextReadReport* pReport) {
+bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError, TextReadReport* pReport,
+                   const InputWording& wording) {
   // In whatever encoding it was saved in since it was written (UTF-8).
   const TextReadOptions read;
   TextReadReport report;
   const std::u16string strText = ReadTextFile(strPath, read, &report);
   if (pReport) *pReport = report;
   if (report.nStatus != TextReadReport::kOk) {
-    *pError = ReadFailureMessage(strPath, read, report);
+    *pError = ReadFailureMessage(strPath, read, report, wording);
     return false;
   }
   return ReadCountFileText(strPath, strText, pCounts, pError);

@@ -27,6 +27,7 @@
 #include <string_view>
 
 #include "glossary/term_counts.h"
+#include "io/input_wording.h"
 #include "text/text_decoding.h"
 
 namespace lexorin {
@@ -70,8 +71,9 @@ bool ReadCountFileText(const std::string& strName, std::u16string_view strText, 
 // from its bytes; the tool writes UTF-8). false with a one-line message
 // naming it when it cannot be read, is no count file or is malformed;
 // *pReport, when given, gets the reading's report (kOk when the file was
-// read and its text is at fault).
+// read and its text is at fault). The message suggests what to do in
+// wording's words (io/input_wording.h).
 bool ReadCountFile(const std::string& strPath, TermCounts* pCounts, std::string* pError,
-                   TextReadReport* pReport = nullptr);
+                   TextReadReport* pReport = nullptr, const InputWording& wording = {});
 
 }  // namespace lexorin

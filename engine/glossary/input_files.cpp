@@ -81,13 +81,14 @@ bool IsCountFile(const std::string& strPath) {
   return StartsAsCountFile(strStart);
 }
 
-std::string CountFilesLeftOut(const InputFiles& inputs) {
+std::string CountFilesLeftOut(const InputFiles& inputs, const InputWording& wording) {
   const std::size_t n = inputs.lstCountFiles.size();
   if (n == 0) return {};
   std::string strLine = n == 1 ? "a count file in the folders left out: " : std::to_string(n) + " count files in the folders left out: ";
   for (std::size_t i = 0; i < n && i < 3; ++i) strLine += (i ? ", " : "") + inputs.lstCountFiles[i];
   if (n > 3) strLine += ", ...";
-  return strLine + " (--reference and merge read count files)";
+  if (!wording.strCountReaders.empty()) strLine += " (" + std::string(wording.strCountReaders) + " read count files)";
+  return strLine;
 }
 
 }  // namespace lexorin

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "io/input_wording.h"
+
 namespace lexorin {
 
 struct InputFiles {
@@ -39,8 +41,8 @@ struct InputFiles {
 InputFiles ExpandInputs(const std::vector<std::string>& lstPaths, bool bRecurse);
 
 // The one line that says which count files folders held and were left
-// out, or "" for none.
-std::string CountFilesLeftOut(const InputFiles& inputs);
+// out, or "" for none; it says what reads them in wording's words.
+std::string CountFilesLeftOut(const InputFiles& inputs, const InputWording& wording);
 
 // The size of the largest regular file among the paths (0 for none).
 std::uintmax_t LargestFileBytes(const std::vector<std::string>& lstFiles);

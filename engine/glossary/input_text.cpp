@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <optional>
 #include <utility>
 
 #include "glossary/count_file.h"
@@ -14,57 +13,45 @@ namespace {
 
 std::string DisplayName(const std::string& strName) { return strName == "-" ? "standard input" : strName; }
 
-std::string Notice(const std::string& strName, const TextReadReport& report) {
+std::string Notice(const std::string& strName, const TextReadReport& report, const InputWording& wording) {
   const std::string strEncoding(EncodingName(report.nEncoding));
   if (report.nReplaced > 0)
     return DisplayName(strName) + ": " + std::to_string(report.nReplaced) + (report.nReplaced == 1 ? " byte" : " bytes") +
            " not valid " + strEncoding + " replaced by U+FFFD";
-  if (report.bGuessed) return DisplayName(strName) + ": read as " + strEncoding + " (told from its bytes; --encoding names another)";
+  if (report.bGuessed)
+    return DisplayName(strName) + ": read as " + strEncoding + " (told from its bytes" +
+           (wording.strEncoding.empty() ? "" : "; " + std::string(wording.strEncoding) + " names another") + ")";
   return {};
 }
 
-// What PeekStandardInput read, until LoadInput takes it.
-std::optional<std::u16string> g_standardInput;
-TextReadReport g_standardInputReport;
-
 }  // namespace
 
-const std::u16string& PeekStandardInput(const TextReadOptions& options, TextReadReport* pReport) {
-  if (!g_standardInput) g_standardInput = ReadStandardInput(options, &g_standardInputReport);
-  *pReport = g_standardInputReport;
-  return *g_standardInput;
-}
-
 bool LoadInput(const std::string& strName, const TextReadOptions& options, CTermEngine& engine, std::string* pError,
-               std::string* pNotice, TextReadReport* pReport, bool* pbCountFile) {
+               std::string* pNotice, TextReadReport* pReport, bool* pbCountFile, const InputContext& context) {
   TextReadReport localReport;
   TextReadReport& report = pReport ? *pReport : localReport;
   if (pbCountFile) *pbCountFile = false;
   if (strName == "-") {
     engine.Reset();
-    std::u16string strText;
-    if (g_standardInput) {
-      strText = std::move(*g_standardInput);
-      report = g_standardInputReport;
-    } else {
-      strText = ReadStandardInput(options, &report);
-    }
+    std::u16string strText = TakeStandardInput(context.pStandardInput, options, &report);
     if (report.nStatus == TextReadReport::kOk) engine.SetText(std::move(strText));
   } else {
     engine.LoadFile(strName, options, &report);
   }
   pNotice->clear();
   if (report.nStatus != TextReadReport::kOk) {
-    *pError = ReadFailureMessage(strName, options, report);
+    *pError = ReadFailureMessage(strName, options, report, context.wording);
     return false;
   }
   if (IsCountFileText(engine.m_strSource)) {
     engine.Reset();
     if (pbCountFile) *pbCountFile = true;
-    *pError = DisplayName(strName) + ": is a count file, not a text; --reference and merge read count files";
+    *pError = DisplayName(strName) + ": is a count file, not a text";
+    if (!context.wording.strCountReaders.empty())
+      *pError += "; " + std::string(context.wording.strCountReaders) + " read count files";
     return false;
   }
-  *pNotice = Notice(strName, report);
+  *pNotice = Notice(strName, report, context.wording);
   return true;
 }
 

@@ -8,21 +8,24 @@
 #include <vector>
 
 #include "glossary/corpus_analysis.h"
+#include "glossary/standard_input.h"
 #include "glossary/term_counts.h"
 #include "text/text_decoding.h"
 
 namespace lexorin {
 
-// Reads a count file, or standard input for "-" (PeekStandardInput,
-// input_text.h). false with a one-line message naming it when it cannot be
-// read, is no count file or is malformed.
-bool ReadCountInput(const std::string& strPath, TermCounts* pCounts, std::string* pError);
+// Reads a count file, or standard input for "-" (through
+// context.pStandardInput when given, standard_input.h). false with a one-line message naming it
+// when it cannot be read, is no count file or is malformed.
+bool ReadCountInput(const std::string& strPath, TermCounts* pCounts, std::string* pError,
+                    const InputContext& context = {});
 
 // The counts of files analysed as a corpus in the given mode and blank
 // folding (AnalyzeFiles): *pRun says how many were skipped and whether the
 // run was stopped (the counts are then empty).
 TermCounts CountFiles(const std::vector<std::string>& lstFiles, const TextReadOptions& read, bool bKeyPhrase,
-                      bool bFoldBlanks, const CorpusProgress& progress, CorpusRun* pRun);
+                      bool bFoldBlanks, const CorpusProgress& progress, CorpusRun* pRun,
+                      const InputContext& context = {});
 
 struct ReferenceOptions {
   std::vector<std::string> lstPaths;  // count files, text files and folders, in any mix
@@ -52,8 +55,9 @@ struct ReferenceProblem {
 // progress.begin is told what they expand to. Folders that cannot be listed
 // and files that cannot be read are reported through progress.message and
 // counted in *pnSkipped. false with *pProblem filled when the reference
-// cannot be used.
+// cannot be used. A "-" path is read through context.pStandardInput when
+// given (peeked at to tell a count file from a text), else directly.
 bool ReadReference(const ReferenceOptions& options, const CorpusProgress& progress, TermCounts* pCounts,
-                   std::size_t* pnSkipped, ReferenceProblem* pProblem);
+                   std::size_t* pnSkipped, ReferenceProblem* pProblem, const InputContext& context = {});
 
 }  // namespace lexorin

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "analysis/term_engine.h"
+#include "io/input_wording.h"
 #include "text/text_decoding.h"
 
 namespace lexorin {
@@ -49,11 +50,10 @@ inline std::string ChangedMessage(std::string_view strName, const TextReadReport
 // The one-line message for an input that could not be read (report's
 // status is not kOk), naming it ("standard input" for "-"): why it could
 // not be opened or read, each encoding tried and its first bad byte, the
-// size limit it is over. bEncodingOptions: whether the front end lets the
-// user name an encoding or replace bad bytes for this input (not for a
-// known-terms list, whose encoding is told from its bytes alone), which
-// decides what the message suggests. read_messages.cpp.
+// size limit it is over, and what the user can do in wording's words:
+// name an encoding (or else save the input as UTF-8), replace bad bytes.
+// read_messages.cpp.
 std::string ReadFailureMessage(const std::string& strName, const TextReadOptions& options,
-                               const TextReadReport& report, bool bEncodingOptions = true);
+                               const TextReadReport& report, const InputWording& wording);
 
 }  // namespace lexorin

@@ -18,7 +18,7 @@ std::string BadByteText(const DecodeAttempt& attempt) {
 }  // namespace
 
 std::string ReadFailureMessage(const std::string& strName, const TextReadOptions& options, const TextReadReport& report,
-                               bool bEncodingOptions) {
+                               const InputWording& wording) {
   const std::string strInput = DisplayName(strName);
   switch (report.nStatus) {
     case TextReadReport::kCannotOpen:
@@ -32,15 +32,18 @@ std::string ReadFailureMessage(const std::string& strName, const TextReadOptions
   }
   if (options.nEncoding != TextEncoding::kAuto && report.lstTried.size() == 1) {
     const DecodeAttempt& attempt = report.lstTried.front();
-    return strInput + ": not valid " + std::string(EncodingName(attempt.nEncoding)) + " (" + BadByteText(attempt) +
-           "); --replace reads it with such bytes replaced by U+FFFD";
+    std::string strLine =
+        strInput + ": not valid " + std::string(EncodingName(attempt.nEncoding)) + " (" + BadByteText(attempt) + ")";
+    if (!wording.strReplace.empty())
+      strLine += "; " + std::string(wording.strReplace) + " reads it with such bytes replaced by U+FFFD";
+    return strLine;
   }
   std::string strTried;
   for (const DecodeAttempt& attempt : report.lstTried)
     strTried += (strTried.empty() ? "" : "; ") + std::string(EncodingName(attempt.nEncoding)) + ": " +
                 BadByteText(attempt);
   return strInput + ": no encoding tried reads it cleanly (" + strTried + "); " +
-         (bEncodingOptions ? "name one with --encoding" : "save it as UTF-8");
+         (wording.strEncoding.empty() ? "save it as UTF-8" : "name one with " + std::string(wording.strEncoding));
 }
 
 }  // namespace lexorin

@@ -106,6 +106,14 @@ TEST_F(CliCorpus, KeynessAgainstAReferenceOfFilesOrCounts) {
   ASSERT_EQ(RunCli("count -o " + Path("c.counts") + " " + Path("docs/sub")).status, 0);
   r = RunCli("analyze --sort keyness --reference " + Path("c.counts") + " " + Path("docs"));
   EXPECT_EQ(r.out, expected);
+  // Standard input as the reference, a text or a count file: seen before
+  // it is known which, and read only once.
+  const std::string strText = ReadFileBytes(dir / "docs/sub/c.txt"), strCounts = ReadFileBytes(dir / "c.counts");
+  for (const std::string* pStdin : {&strText, &strCounts}) {
+    r = RunCli("analyze --sort keyness --reference - " + Path("docs"), pStdin);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, expected);
+  }
   r = RunCli("analyze --format jsonl --filter テスト --reference " + Path("c.counts") + " " + Path("docs/a.txt"));
   EXPECT_EQ(r.out,
             "{\"term\":\"テスト\",\"kind\":11,\"length\":3,\"freq\":2,\"ref_freq\":0,\"ll\":2.04,\"log_ratio\":1.42,"

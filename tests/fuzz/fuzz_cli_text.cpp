@@ -144,13 +144,13 @@ void CheckOptions(std::string_view bytes) {
     return;
   }
   if (opts->bHelp || opts->bVersion) return;
-  const std::string& cmd = opts->strCommand;
-  LEXORIN_CHECK(cmd == "analyze" || cmd == "export" || cmd == "kwic" || cmd == "count" || cmd == "merge");
+  using lexorin::cli::Command;
+  const Command cmd = opts->nCommand;
   LEXORIN_CHECK(opts->view.nLengthBound >= 0 && opts->view.nFreqBound >= 0);
-  LEXORIN_CHECK(cmd == "kwic" || opts->nColor == lexorin::cli::ColorMode::kAuto);
-  LEXORIN_CHECK(cmd != "kwic" || !opts->strTerm.empty());
-  LEXORIN_CHECK((cmd != "export" && cmd != "count" && cmd != "merge") || !opts->strOutput.empty());
-  LEXORIN_CHECK(cmd == "analyze" || (opts->lstReference.empty() && opts->strKnown.empty()));
+  LEXORIN_CHECK(cmd == Command::kKwic || opts->nColor == lexorin::cli::ColorMode::kAuto);
+  LEXORIN_CHECK(cmd != Command::kKwic || !opts->strTerm.empty());
+  LEXORIN_CHECK(cmd == Command::kAnalyze || cmd == Command::kKwic || !opts->strOutput.empty());
+  LEXORIN_CHECK(cmd == Command::kAnalyze || (opts->lstReference.empty() && opts->strKnown.empty()));
   LEXORIN_CHECK(!opts->bKnownMark || !opts->strKnown.empty());
   LEXORIN_CHECK(opts->view.nSort != lexorin::SortColumn::kKeyness || !opts->lstReference.empty());
   LEXORIN_CHECK(!opts->lstInputs.empty() && opts->strInput == opts->lstInputs.front());
