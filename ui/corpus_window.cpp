@@ -498,9 +498,21 @@ void CorpusWindow::ShowOccurrences(int nRow) {
 }
 
 void CorpusWindow::OpenAt(std::size_t nDocument, std::size_t nPosition) {
-  if (nDocument >= m_occurrences.lstTexts.size()) return;
-  m_ctlViewer->ShowText(QFile::decodeName(QByteArray::fromStdString(m_pShownSources->lstFiles[m_occurrences.lstDocs[nDocument]])),
-                        ToQString(m_occurrences.lstTexts[nDocument]), nPosition, m_nShownTermLength);
+  if (nDocument >= m_occurrences.lstDocs.size() || !m_pShownSources) return;
+  // The file read again: the occurrences keep no texts.
+  const std::size_t nDoc = m_occurrences.lstDocs[nDocument];
+  std::u16string strText;
+  QString strProblem;
+  if (!ReadSource(*m_pShownSources, nDoc, &strText, &strProblem)) {
+    ShowMessage(strProblem);
+    return;
+  }
+  if (nPosition + m_nShownTermLength > strText.size()) {
+    ShowMessage(QStringLiteral("解析の後でファイルが変わりました。もう一度解析してください。"));
+    return;
+  }
+  m_ctlViewer->ShowText(QFile::decodeName(QByteArray::fromStdString(m_pShownSources->lstFiles[nDoc])), ToQString(strText),
+                        nPosition, m_nShownTermLength);
   m_ctlDetail->setCurrentWidget(m_ctlViewer);
 }
 

@@ -122,6 +122,7 @@ class CorpusWindowTest : public QObject {
   void aCancelledAnalysisLeavesTheEarlierList();
   void unreadableFilesStayWithTheirReason();
   void theConcordanceAndThePlotFollowTheSelection();
+  void aChangedFileLosesOnlyItsLines();
   void copyGivesTheSelectedRowsAsTsv();
   void settingsAreKeptBetweenRuns();
   void theMainWindowsPaneMenuOpensIt();
@@ -489,6 +490,33 @@ void CorpusWindowTest::theConcordanceAndThePlotFollowTheSelection() {
   // Another term, other lines.
   window.m_ctlTerms->selectRow(static_cast<int>(lstTerms.indexOf(QStringLiteral("形態素解析"))));
   QCOMPARE(ToQString(window.m_ctlConcordance->Lines().front().strTerm), QStringLiteral("形態素解析"));
+}
+
+void CorpusWindowTest::aChangedFileLosesOnlyItsLines() {
+  const QString strFolder = m_dir.filePath(QStringLiteral("changing"));
+  QVERIFY(QDir().mkpath(strFolder));
+  WriteFile(strFolder + QStringLiteral("/a.txt"), "形態素解析の手法。形態素解析を使う。\n");
+  WriteFile(strFolder + QStringLiteral("/b.txt"), "辞書と形態素解析。\n");
+  CorpusWindow window(false);
+  window.Begin({{strFolder}, {}, {}});
+  QVERIFY(WaitAnalyzed(window));
+  const int nRow = static_cast<int>(ListedTerms(window).indexOf(QStringLiteral("形態素解析")));
+  QVERIFY(nRow >= 0);
+  window.ShowOccurrences(nRow);
+  QCOMPARE(window.Occurrences().lstLines.size(), std::size_t{3});
+  // a.txt shortened after the analysis: b.txt's line stays, with a word on a.txt.
+  WriteFile(strFolder + QStringLiteral("/a.txt"), "短い。\n");
+  window.ShowOccurrences(nRow);
+  const TermOccurrences& found = window.Occurrences();
+  QCOMPARE(found.lstNames, QStringList{QStringLiteral("b.txt")});
+  QCOMPARE(found.lstLines.size(), std::size_t{1});
+  QCOMPARE(found.lstLines[0].nDocument, std::size_t{0});
+  QCOMPARE(ToQString(found.lstLines[0].strTerm), QStringLiteral("形態素解析"));
+  QVERIFY(window.StatusText().contains(QStringLiteral("ファイルが変わりました")));
+  // Opened, b.txt is read again and shown at its line.
+  emit window.m_ctlConcordance->openAt(0, found.lstLines[0].nPosition);
+  QVERIFY(window.m_ctlViewer->Name().endsWith(QStringLiteral("b.txt")));
+  QCOMPARE(window.m_ctlViewer->textCursor().selectedText(), QStringLiteral("形態素解析"));
 }
 
 void CorpusWindowTest::copyGivesTheSelectedRowsAsTsv() {
