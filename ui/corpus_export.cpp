@@ -9,28 +9,19 @@
 
 namespace lexorin::ui {
 
-QStringList CorpusExportNameFilters() {
-  QStringList lstFilters;
-  for (const CorpusExportType& type : kCorpusExportTypes) lstFilters << QString::fromUtf16(type.pszDescription);
-  return lstFilters;
-}
+QStringList CorpusExportNameFilters() { return SaveTypeDescriptions<CorpusExportFormat>(kCorpusExportTypes); }
 
-QStringList CorpusExportSuffixes() {
-  QStringList lstSuffixes;
-  for (const CorpusExportType& type : kCorpusExportTypes) lstSuffixes << QString::fromUtf16(type.pszSuffix);
-  return lstSuffixes;
-}
+QStringList CorpusExportSuffixes() { return SaveTypeSuffixes<CorpusExportFormat>(kCorpusExportTypes); }
 
 CorpusExportFormat CorpusExportFormatAt(int nFilter) {
-  const bool bKnown = nFilter >= 0 && nFilter < static_cast<int>(std::size(kCorpusExportTypes));
-  return bKnown ? kCorpusExportTypes[nFilter].nFormat : CorpusExportFormat::kTsv;
+  return SaveTypeFormatAt<CorpusExportFormat>(kCorpusExportTypes, nFilter);
 }
 
 std::string CorpusExportBytes(const TermTable& table, const CCorpusStore& corpus, CorpusExportFormat nFormat) {
   switch (nFormat) {
     case CorpusExportFormat::kTsv: return FormatTableTsv(table);
     case CorpusExportFormat::kCsv: return FormatCsv(table);
-    case CorpusExportFormat::kCsvBom: return "\xEF\xBB\xBF" + FormatCsv(table);
+    case CorpusExportFormat::kCsvBom: return FormatCsv(table, true);
     case CorpusExportFormat::kTbx: return FormatTbx(table);
     case CorpusExportFormat::kGlossary: return FormatGlossary(table);
     case CorpusExportFormat::kCounts: return FormatCountFile(CountsOf(corpus));

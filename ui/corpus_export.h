@@ -11,17 +11,13 @@
 
 #include "glossary/corpus_store.h"
 #include "glossary/term_table.h"
+#include "save_types.h"
 
 namespace lexorin::ui {
 
 enum class CorpusExportFormat { kTsv, kCsv, kCsvBom, kTbx, kGlossary, kCounts };
 
-struct CorpusExportType {
-  const char16_t* pszDescription;  // as the save dialog lists it
-  const char16_t* pszPattern;
-  const char16_t* pszSuffix;       // added to a name typed without an extension
-  CorpusExportFormat nFormat;
-};
+using CorpusExportType = SaveType<CorpusExportFormat>;
 
 // In the order the save dialog lists them; the first is the default.
 inline constexpr CorpusExportType kCorpusExportTypes[] = {

@@ -1,7 +1,8 @@
 // Where a term of the corpus window's list occurs: the files holding it
-// read again (in the encoding each was read in), its positions there as the
-// corpus kept them (CorpusDetail::kPositions), and its concordance lines
-// (glossary/concordance.h), for the concordance view and the dispersion plot.
+// read again one at a time (in the encoding each was read in), its
+// positions there as the corpus kept them (CorpusDetail::kPostings), and
+// its concordance lines (glossary/concordance.h), for the concordance view
+// and the dispersion plot.
 #pragma once
 
 #include <QString>
@@ -31,13 +32,16 @@ struct TermOccurrences {
   QStringList lstNames;                  // the files' names
   std::vector<std::int64_t> lstLengths;  // their lengths in code units
   std::vector<std::vector<std::int32_t>> lstPositions;
-  std::vector<std::u16string> lstTexts;  // their texts, read again
   std::vector<ConcordanceLine> lstLines;
-  QString strProblem;                    // why the lines are missing (a file changed or went)
+  QString strProblem;                    // why a file's lines are missing (it changed or went)
 };
 
 // The code units of context on each side of a concordance line, as the tool's kwic.
 inline constexpr std::size_t kConcordanceContext = 30;
+
+// Reads document nDoc's file again as it was read; false, with why in
+// pProblem, when it cannot be.
+bool ReadSource(const CorpusSources& sources, std::size_t nDoc, std::u16string* pText, QString* pProblem);
 
 TermOccurrences FindOccurrences(const CCorpusStore& corpus, const CTermEntry& entry, const CorpusSources& sources);
 

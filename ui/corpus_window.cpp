@@ -87,6 +87,7 @@ CorpusWindow::CorpusWindow(bool bRestore, QWidget* pParent)
   if (bRestore) m_state = LoadCorpusWindowState();
   BuildControls();
   connect(&m_runner, &CorpusRunner::done, this, &CorpusWindow::ShowOutcome);
+  connect(&m_listBuilder, &CorpusListBuilder::built, this, [this] { ShowList(m_listBuilder.Take()); });
   m_pTick = new QTimer(this);
   m_pTick->setInterval(100);
   connect(m_pTick, &QTimer::timeout, this, &CorpusWindow::ShowProgress);
@@ -368,7 +369,7 @@ bool CorpusWindow::SetKnownFile(const QString& strPath) {
     return false;
   }
   m_strKnownFile = strPath;
-  m_known = std::move(known);
+  m_known = std::make_shared<const CKnownTerms>(std::move(known));
   m_ctlKnown->setText(QStringLiteral("%1\n%2 語").arg(QDir::toNativeSeparators(strPath), Number(m_known->size())));
   NoteFolder(strPath);
   RebuildList();
@@ -392,12 +393,13 @@ void CorpusWindow::Analyze() {
   job.lstRead = m_files.ReadOptions();
   const bool bKeyPhrase = m_ctlMode->currentData().toInt() != 0;
   // The window's files are a corpus: terms folded as for a glossary, each
-  // term's documents and positions kept (the concordance and the plot; the
-  // context lines of a CSV or TBX export are cut from them when it is
-  // written, which takes far less memory than keeping them all).
+  // document's terms and positions kept in the compact log (the selected
+  // term's concordance and plot are looked up there; the context lines of a
+  // CSV or TBX export are cut from it when it is written, which takes far
+  // less memory than keeping them all).
   job.options.bKeyPhrase = bKeyPhrase ? 1 : 0;
   job.options.bFoldBlanks = true;
-  job.options.nDetail = CorpusDetail::kPositions;
+  job.options.nDetail = CorpusDetail::kPostings;
   job.options.bKeepContext = false;
   for (const QString& strPath : m_lstReference) job.reference.lstPaths.push_back(ToFsPath(strPath).string());
   job.reference.bRecurse = m_ctlRecurse->isChecked();
@@ -469,24 +471,26 @@ void CorpusWindow::ShowOutcome(std::shared_ptr<CorpusOutcome> pOutcome) {
     lstMessages << QStringLiteral("%1 ファイルを読めませんでした (一覧に理由があります)。").arg(pOutcome->run.nSkipped);
   m_pCorpus = pOutcome->pCorpus;
   m_pReference = pOutcome->pReference;
-  m_sources.lstFiles = pOutcome->lstFiles;
-  m_sources.lstReadIn.assign(m_sources.lstFiles.size(), TextEncoding::kAuto);
-  m_sources.lstUnits.assign(m_sources.lstFiles.size(), 0);
+  auto pSources = std::make_shared<CorpusSources>();
+  pSources->lstFiles = pOutcome->lstFiles;
+  pSources->lstReadIn.assign(pSources->lstFiles.size(), TextEncoding::kAuto);
+  pSources->lstUnits.assign(pSources->lstFiles.size(), 0);
   for (const CorpusFileReport& report : pOutcome->lstReports) {
-    if (report.nFile >= m_sources.lstFiles.size()) continue;
-    m_sources.lstReadIn[report.nFile] = report.read.nEncoding;
-    m_sources.lstUnits[report.nFile] = report.nUnits;
+    if (report.nFile >= pSources->lstFiles.size()) continue;
+    pSources->lstReadIn[report.nFile] = report.read.nEncoding;
+    pSources->lstUnits[report.nFile] = report.nUnits;
   }
+  m_pSources = std::move(pSources);
   ShowReferenceText();
-  RebuildList();
   m_strMessage = lstMessages.join(u'\n');
-  m_ctlStatus->setText(StatusText());
-  emit analyzed();
+  m_ctlStatus->setText(StatusText());  // the counts follow with the list
+  m_bAnalyzedPending = true;
+  RebuildList();
 }
 
 void CorpusWindow::ShowOccurrences(int nRow) {
-  const TermRow* pRow = m_pCorpus ? m_terms.RowAt(nRow) : nullptr;
-  m_occurrences = pRow ? FindOccurrences(*m_pCorpus, *pRow->pEntry, m_sources) : TermOccurrences();
+  const TermRow* pRow = m_terms.Corpus() && m_pShownSources ? m_terms.RowAt(nRow) : nullptr;
+  m_occurrences = pRow ? FindOccurrences(*m_terms.Corpus(), *pRow->pEntry, *m_pShownSources) : TermOccurrences();
   m_nShownTermLength = pRow ? pRow->pEntry->GetLength() : 0;
   m_ctlConcordance->ShowLines(m_occurrences.lstLines, m_occurrences.lstNames);
   m_ctlPlot->ShowTerm(m_occurrences.lstNames, m_occurrences.lstLengths, m_occurrences.lstPositions);
@@ -494,9 +498,21 @@ void CorpusWindow::ShowOccurrences(int nRow) {
 }
 
 void CorpusWindow::OpenAt(std::size_t nDocument, std::size_t nPosition) {
-  if (nDocument >= m_occurrences.lstTexts.size()) return;
-  m_ctlViewer->ShowText(QFile::decodeName(QByteArray::fromStdString(m_sources.lstFiles[m_occurrences.lstDocs[nDocument]])),
-                        ToQString(m_occurrences.lstTexts[nDocument]), nPosition, m_nShownTermLength);
+  if (nDocument >= m_occurrences.lstDocs.size() || !m_pShownSources) return;
+  // The file read again: the occurrences keep no texts.
+  const std::size_t nDoc = m_occurrences.lstDocs[nDocument];
+  std::u16string strText;
+  QString strProblem;
+  if (!ReadSource(*m_pShownSources, nDoc, &strText, &strProblem)) {
+    ShowMessage(strProblem);
+    return;
+  }
+  if (nPosition + m_nShownTermLength > strText.size()) {
+    ShowMessage(QStringLiteral("解析の後でファイルが変わりました。もう一度解析してください。"));
+    return;
+  }
+  m_ctlViewer->ShowText(QFile::decodeName(QByteArray::fromStdString(m_pShownSources->lstFiles[nDoc])), ToQString(strText),
+                        nPosition, m_nShownTermLength);
   m_ctlDetail->setCurrentWidget(m_ctlViewer);
 }
 
@@ -548,37 +564,52 @@ void CorpusWindow::RebuildList() {
     m_bSortDescending = false;
   }
 
-  TermTable table;
-  if (m_pCorpus) {
-    // The tool's orders where it has them (--sort, --reverse), so that an
-    // export is its output; the others over the built rows.
-    switch (m_nSortColumn) {
-      case TableColumn::kTerm:
-      case TableColumn::kKind:
-      case TableColumn::kLength:
-      case TableColumn::kFreq:
-        m_view.nSort = static_cast<SortColumn>(m_nSortColumn);
-        m_view.bReverse = m_bSortDescending;
-        break;
-      case TableColumn::kLogLikelihood:
-        m_view.nSort = SortColumn::kKeyness;
-        m_view.bReverse = !m_bSortDescending;
-        break;
-      default:
-        m_view.nSort = SortColumn::kNone;
-        m_view.bReverse = false;
-        break;
-    }
-    TableSettings settings;
-    settings.view = m_view;
-    settings.bDocs = true;
-    settings.pReference = m_pReference.get();
-    settings.pKnown = m_known ? &*m_known : nullptr;
-    settings.bKnownMark = m_bKnownMark;
-    table = BuildTermTable(*m_pCorpus, settings);
-    if (m_view.nSort == SortColumn::kNone) SortTableRows(table, m_nSortColumn, m_bSortDescending);
+  if (!m_pCorpus) {
+    m_listBuilder.Drop();
+    ShowList({});
+    return;
   }
-  m_terms.SetTable(m_pCorpus, std::move(table));
+  // The tool's orders where it has them (--sort, --reverse), so that an
+  // export is its output; the others over the built rows.
+  switch (m_nSortColumn) {
+    case TableColumn::kTerm:
+    case TableColumn::kKind:
+    case TableColumn::kLength:
+    case TableColumn::kFreq:
+      m_view.nSort = static_cast<SortColumn>(m_nSortColumn);
+      m_view.bReverse = m_bSortDescending;
+      break;
+    case TableColumn::kLogLikelihood:
+      m_view.nSort = SortColumn::kKeyness;
+      m_view.bReverse = !m_bSortDescending;
+      break;
+    default:
+      m_view.nSort = SortColumn::kNone;
+      m_view.bReverse = false;
+      break;
+  }
+  ListRequest request;
+  request.pCorpus = m_pCorpus;
+  request.pSources = m_pSources;
+  request.pReference = m_pReference;
+  request.pKnown = m_known;
+  request.bKnownMark = m_bKnownMark;
+  request.view = m_view;
+  request.nSortColumn = m_nSortColumn;
+  request.bSortDescending = m_bSortDescending;
+  m_listBuilder.Start(std::move(request));
+  // The click is answered at once; the rows follow.
+  if (const int nSection = m_terms.SectionOf(m_nSortColumn); nSection >= 0)
+    m_ctlTerms->horizontalHeader()->setSortIndicator(nSection, m_bSortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void CorpusWindow::WaitForList() {
+  if (std::optional<BuiltList> list = m_listBuilder.Finish()) ShowList(std::move(*list));
+}
+
+void CorpusWindow::ShowList(BuiltList list) {
+  m_pShownSources = std::move(list.pSources);
+  m_terms.SetTable(std::move(list.pCorpus), std::move(list.table));
   ShowOccurrences(-1);  // a new list has nothing selected
   // A new table resets the header: each column gets its width back.
   const QList<int> lstWidths = m_state.lstTermWidths;
@@ -590,14 +621,18 @@ void CorpusWindow::RebuildList() {
   const int nSection = m_terms.SectionOf(m_nSortColumn);
   m_ctlTerms->horizontalHeader()->setSortIndicator(nSection, m_bSortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
   m_ctlStatus->setText(StatusText());
+  if (m_bAnalyzedPending) {
+    m_bAnalyzedPending = false;
+    emit analyzed();
+  }
 }
 
 QString CorpusWindow::StatusText() const {
   QString strText;
-  if (m_pCorpus)
+  if (const CCorpusStore* pCorpus = m_terms.Corpus())
     strText = QStringLiteral("%1 語を表示 (全 %2 語、%3 ファイル)")
-                  .arg(Number(static_cast<std::uint64_t>(m_terms.rowCount())), Number(m_pCorpus->m_lstTerms.size()),
-                       Number(m_pCorpus->m_nDocuments));
+                  .arg(Number(static_cast<std::uint64_t>(m_terms.rowCount())), Number(pCorpus->m_lstTerms.size()),
+                       Number(pCorpus->m_nDocuments));
   else
     strText = QStringLiteral("ファイルやフォルダを追加するか、ここにドロップしてください。");
   if (!m_strMessage.isEmpty()) strText += u'\n' + m_strMessage;
@@ -710,7 +745,9 @@ void CorpusWindow::ChooseKnownTerms() {
 }
 
 bool CorpusWindow::ExportTo(const QString& strPath, CorpusExportFormat nFormat) {
-  if (!m_pCorpus) {
+  WaitForList();  // the list the settings ask for, not one they replaced
+  const CCorpusStore* pCorpus = m_terms.Corpus();
+  if (!pCorpus || !m_pShownSources) {
     ShowMessage(QStringLiteral("出力する一覧がありません。"));
     return false;
   }
@@ -723,19 +760,20 @@ bool CorpusWindow::ExportTo(const QString& strPath, CorpusExportFormat nFormat) 
       nFormat == CorpusExportFormat::kTbx) {
     // These carry each term's first context line, cut from the files again.
     TermTable table = m_terms.Table();
-    std::vector<TextReadOptions> lstRead(m_sources.lstReadIn.size());
-    for (std::size_t i = 0; i < lstRead.size(); ++i) lstRead[i].nEncoding = m_sources.lstReadIn[i];
+    const CorpusSources& sources = *m_pShownSources;
+    std::vector<TextReadOptions> lstRead(sources.lstReadIn.size());
+    for (std::size_t i = 0; i < lstRead.size(); ++i) lstRead[i].nEncoding = sources.lstReadIn[i];
     std::string strError;
-    if (!AddContextLines(table, *m_pCorpus, m_sources.lstFiles, lstRead, &strError)) {
+    if (!AddContextLines(table, *pCorpus, sources.lstFiles, lstRead, &strError)) {
       Prompts().ShowMessage(this,
                             QStringLiteral("文脈を取り出すファイルを読めません。もう一度解析してください。\n\n") +
                                 QString::fromStdString(strError),
                             windowTitle(), MessageIcon::Warning);
       return false;
     }
-    bytes = CorpusExportBytes(table, *m_pCorpus, nFormat);
+    bytes = CorpusExportBytes(table, *pCorpus, nFormat);
   } else {
-    bytes = CorpusExportBytes(m_terms.Table(), *m_pCorpus, nFormat);
+    bytes = CorpusExportBytes(m_terms.Table(), *pCorpus, nFormat);
   }
   const WriteResult result = WriteBytesFile(ToFsPath(strPath), bytes, lstSources);
   if (!result) {
@@ -758,6 +796,9 @@ void CorpusWindow::ExportTerms() {
 
 void CorpusWindow::CopyRows(bool bAll) {
   // The rows as the TSV export writes them, so a paste is the export's lines.
+  if (bAll) WaitForList();
+  const CCorpusStore* pCorpus = m_terms.Corpus();
+  if (!pCorpus) return;
   TermTable part;
   const TermTable& table = m_terms.Table();
   part.bDocs = table.bDocs;
@@ -773,13 +814,14 @@ void CorpusWindow::CopyRows(bool bAll) {
       if (const TermRow* pRow = m_terms.RowAt(nRow)) part.lstRows.push_back(*pRow);
   }
   if (part.lstRows.empty()) return;
-  QApplication::clipboard()->setText(QString::fromStdString(CorpusExportBytes(part, *m_pCorpus, CorpusExportFormat::kTsv)));
+  QApplication::clipboard()->setText(QString::fromStdString(CorpusExportBytes(part, *pCorpus, CorpusExportFormat::kTsv)));
 }
 
 void CorpusWindow::AddSelectedToKnown() {
-  if (!m_known) m_known.emplace();
+  auto pKnown = m_known ? std::make_shared<CKnownTerms>(*m_known) : std::make_shared<CKnownTerms>();
   for (const QModelIndex& index : m_ctlTerms->selectionModel()->selectedRows())
-    if (const TermRow* pRow = m_terms.RowAt(index.row())) m_known->Add(pRow->pEntry->GetText());
+    if (const TermRow* pRow = m_terms.RowAt(index.row())) pKnown->Add(pRow->pEntry->GetText());
+  m_known = std::move(pKnown);
   m_ctlKnown->setText(QStringLiteral("%1\n%2 語")
                           .arg(m_strKnownFile.isEmpty() ? QStringLiteral("(この画面で加えた用語)")
                                                         : QDir::toNativeSeparators(m_strKnownFile),
@@ -795,7 +837,7 @@ void CorpusWindow::ShowTermMenu(const QPoint& pos) {
   menu.addAction(QStringLiteral("すべてコピー(&A)"), this, [this] { CopyRows(true); })->setEnabled(m_terms.rowCount() > 0);
   menu.addAction(QStringLiteral("既知の用語に加える(&K)"), this, &CorpusWindow::AddSelectedToKnown)->setEnabled(bSelected);
   menu.addSeparator();
-  menu.addAction(QStringLiteral("出力(&E)..."), this, &CorpusWindow::ExportTerms)->setEnabled(m_pCorpus != nullptr);
+  menu.addAction(QStringLiteral("出力(&E)..."), this, &CorpusWindow::ExportTerms)->setEnabled(m_terms.Corpus() != nullptr);
   menu.exec(m_ctlTerms->viewport()->mapToGlobal(pos));
 }
 

@@ -15,6 +15,7 @@
 #include "analysis/result_view.h"
 #include "corpus_export.h"
 #include "corpus_files_model.h"
+#include "corpus_list_builder.h"
 #include "corpus_occurrences.h"
 #include "corpus_run.h"
 #include "corpus_settings.h"
@@ -95,6 +96,11 @@ class CorpusWindow : public QWidget {
   QString StatusText() const;
   // Sorts the list by a table column (as a header click does).
   void SortBy(TableColumn nColumn, bool bDescending);
+  // The list is built off the window's thread after each change of the
+  // settings, the old one shown meanwhile: true until the new one shows.
+  bool IsListing() const { return m_listBuilder.IsBusy(); }
+  // Shows the list the settings ask for now, waiting for it if need be.
+  void WaitForList();
 
   QTableView* m_ctlFiles = nullptr;
   QTableView* m_ctlTerms = nullptr;
@@ -140,8 +146,10 @@ class CorpusWindow : public QWidget {
   void OpenAt(std::size_t nDocument, std::size_t nPosition);
   void CopyRows(bool bAll);
   void AddSelectedToKnown();
-  // Builds the list from the corpus with the current settings.
+  // Builds the list from the corpus with the current settings (off this
+  // thread: ShowList shows it).
   void RebuildList();
+  void ShowList(BuiltList list);
   void ShowMessage(const QString& strText);
   void ShowReferenceText();
   IUserPrompts& Prompts();
@@ -158,12 +166,19 @@ class CorpusWindow : public QWidget {
 
   std::shared_ptr<CCorpusStore> m_pCorpus;     // the last analysis' corpus
   std::shared_ptr<TermCounts> m_pReference;    // its reference, when one was read
-  CorpusSources m_sources;                     // the files it was made of
+  std::shared_ptr<const CorpusSources> m_pSources;  // the files it was made of
+  CorpusListBuilder m_listBuilder;
+  // The files of the corpus the list shows (m_terms.Corpus()): until a new
+  // list arrives, the earlier analysis'.
+  std::shared_ptr<const CorpusSources> m_pShownSources;
+  bool m_bAnalyzedPending = false;             // analyzed() once the list shows
   TermOccurrences m_occurrences;               // of the selected term
   std::size_t m_nShownTermLength = 0;
   QStringList m_lstReference;
   QString m_strKnownFile;
-  std::optional<CKnownTerms> m_known;          // read from m_strKnownFile, plus terms added here
+  // Read from m_strKnownFile, plus terms added here; replaced, never
+  // changed, as a list being built reads it.
+  std::shared_ptr<const CKnownTerms> m_known;
   bool m_bKnownMark = false;
   ViewSettings m_view;
   bool m_bSortChosen = false;                  // the user chose an order; otherwise keyness with a reference

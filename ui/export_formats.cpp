@@ -13,16 +13,9 @@ QString ExportFilterPairs() {
   return strPairs + u'|';
 }
 
-QStringList ExportSuffixes() {
-  QStringList lstSuffixes;
-  for (const ExportType& type : kExportTypes) lstSuffixes << QString::fromUtf16(type.pszSuffix);
-  return lstSuffixes;
-}
+QStringList ExportSuffixes() { return SaveTypeSuffixes<ExportFormat>(kExportTypes); }
 
-ExportFormat ExportFormatAt(int nFilter) {
-  const bool bKnown = nFilter >= 0 && nFilter < static_cast<int>(std::size(kExportTypes));
-  return bKnown ? kExportTypes[nFilter].nFormat : ExportFormat::kTsv;
-}
+ExportFormat ExportFormatAt(int nFilter) { return SaveTypeFormatAt<ExportFormat>(kExportTypes, nFilter); }
 
 std::string BuildGlossaryExport(const CTermEngine& engine, const ViewSettings& view, bool bAllEntries,
                                 ExportFormat nFormat) {
@@ -35,8 +28,7 @@ std::string BuildGlossaryExport(const CTermEngine& engine, const ViewSettings& v
   const TermTable table = BuildTermTable(corpus, settings);
   switch (nFormat) {
     case ExportFormat::kTbx: return FormatTbx(table);
-    // The mark spreadsheet programs look for to read the file as UTF-8.
-    case ExportFormat::kCsvBom: return "\xEF\xBB\xBF" + FormatCsv(table);
+    case ExportFormat::kCsvBom: return FormatCsv(table, true);
     default: return FormatCsv(table);
   }
 }

@@ -11,17 +11,13 @@
 
 #include "analysis/term_engine.h"
 #include "analysis/view_settings.h"
+#include "save_types.h"
 
 namespace lexorin::ui {
 
 enum class ExportFormat { kTsv, kCsv, kCsvBom, kTbx };
 
-struct ExportType {
-  const char16_t* pszDescription;  // as the save dialog lists it
-  const char16_t* pszPattern;
-  const char16_t* pszSuffix;       // added to a name typed without an extension
-  ExportFormat nFormat;
-};
+using ExportType = SaveType<ExportFormat>;
 
 // In the order the dialog lists them; the first is the default.
 inline constexpr ExportType kExportTypes[] = {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "glossary/corpus_postings.h"
 #include "glossary/input_text.h"
 
 namespace lexorin {
@@ -9,11 +10,12 @@ namespace lexorin {
 bool AddContextLines(TermTable& table, const CCorpusStore& corpus, const std::vector<std::string>& lstFiles,
                      const std::vector<TextReadOptions>& lstRead, std::string* pError) {
   // The rows by the document of their first occurrence: each read once.
+  const std::vector<FirstOccurrence> first = FirstOccurrences(corpus);
   std::map<std::uint32_t, std::vector<std::size_t>> mapRows;
   for (std::size_t r = 0; r < table.lstRows.size(); ++r) {
     const std::size_t nIndex = corpus.IndexOf(table.lstRows[r].pEntry);
-    if (nIndex >= corpus.m_lstShares.size() || corpus.m_lstShares[nIndex].empty()) continue;
-    mapRows[corpus.m_lstShares[nIndex].front().nDoc].push_back(r);
+    if (nIndex >= first.size() || first[nIndex].nDoc == FirstOccurrence::kNoDocument) continue;
+    mapRows[first[nIndex].nDoc].push_back(r);
   }
   std::vector<std::pair<std::size_t, std::u16string>> lstLines;
   CTermEngine engine;
@@ -26,7 +28,7 @@ bool AddContextLines(TermTable& table, const CCorpusStore& corpus, const std::ve
     if (!LoadInput(lstFiles[nDoc], lstRead[nDoc], engine, pError, &strNotice)) return false;
     for (std::size_t r : lstRowsThere) {
       const CTermEntry& entry = *table.lstRows[r].pEntry;
-      const std::int32_t nPos = corpus.m_lstShares[corpus.IndexOf(&entry)].front().arrOccur[0].nPos;
+      const std::int32_t nPos = first[corpus.IndexOf(&entry)].nPos;
       if (nPos < 0 || static_cast<std::size_t>(nPos) + entry.GetLength() > engine.m_strSource.size()) {
         *pError = lstFiles[nDoc] + ": changed since it was analysed";
         return false;

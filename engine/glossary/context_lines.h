@@ -3,7 +3,7 @@
 // (CorpusOptions::bKeepContext) cuts one for every term of every document,
 // most of them thrown away at the merge; a front end that needs the lines
 // only for an export (CSV, TBX) keeps the positions instead
-// (CorpusDetail::kPositions) and cuts the few it writes here.
+// (CorpusDetail::kPositions or kPostings) and cuts the few it writes here.
 #pragma once
 
 #include <string>

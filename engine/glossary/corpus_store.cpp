@@ -19,7 +19,7 @@ CorpusDocument MakeCorpusDocument(CTermEngine& engine, const CorpusOptions& opti
     for (const CTermEntry& entry : document.lstTerms)
       document.lstContext.push_back(engine.GetContextLine(&entry, 0, static_cast<int>(entry.GetLength())));
   }
-  if (options.nDetail == CorpusDetail::kPositions) {
+  if (options.nDetail == CorpusDetail::kPositions || options.nDetail == CorpusDetail::kPostings) {
     const std::u16string& strText = engine.m_strSource;
     for (std::size_t i = 0; i + 1 < strText.size(); ++i)
       if (strText[i] >= 0xD800 && strText[i] <= 0xDBFF && strText[i + 1] >= 0xDC00 && strText[i + 1] <= 0xDFFF)
@@ -132,8 +132,19 @@ bool CCorpusMerger::Finish() {
 
 void CCorpusMerger::Merge(std::uint32_t nDoc, CorpusDocument& document) {
   CCorpusStore& corpus = m_corpus;
-  const bool bShares = m_options.nDetail != CorpusDetail::kTotals;
+  const bool bShares = m_options.nDetail == CorpusDetail::kShares || m_options.nDetail == CorpusDetail::kPositions;
   const bool bPositions = m_options.nDetail == CorpusDetail::kPositions;
+  const bool bPostings = m_options.nDetail == CorpusDetail::kPostings;
+  CorpusPostings& postings = corpus.m_postings;
+  if (bPostings) {
+    std::size_t nOccurrences = postings.lstPositions.size();
+    for (const CTermEntry& entry : document.lstTerms) nOccurrences += entry.m_arrOccur.size();
+    if (nOccurrences > std::numeric_limits<std::uint32_t>::max() ||
+        postings.lstTerm.size() + document.lstTerms.size() > std::numeric_limits<std::uint32_t>::max())
+      throw std::overflow_error("the corpus holds more than 4294967295 occurrences");
+    // Skipped documents before this one hold nothing.
+    postings.lstDocStart.resize(nDoc + 1, static_cast<std::uint32_t>(postings.lstTerm.size()));
+  }
   const bool bContext = m_options.bKeepContext && document.lstContext.size() == document.lstTerms.size();
   for (std::size_t i = 0; i < document.lstTerms.size(); ++i) {
     CTermEntry& entry = document.lstTerms[i];
@@ -163,9 +174,15 @@ void CCorpusMerger::Merge(std::uint32_t nDoc, CorpusDocument& document) {
       share.nFreq = nFreq;
       if (bPositions) share.arrOccur = std::move(entry.m_arrOccur);
     }
+    if (bPostings) {
+      postings.lstTerm.push_back(static_cast<std::uint32_t>(nIndex));
+      postings.lstPositions.insert(postings.lstPositions.end(), entry.m_arrOccur.begin(), entry.m_arrOccur.end());
+      postings.lstPosStart.push_back(static_cast<std::uint32_t>(postings.lstPositions.size()));
+    }
     corpus.m_nSize += nFreq;
   }
-  if (bPositions && !document.lstPairs.empty()) {
+  if (bPostings) postings.lstDocStart.push_back(static_cast<std::uint32_t>(postings.lstTerm.size()));
+  if ((bPositions || bPostings) && !document.lstPairs.empty()) {
     if (corpus.m_lstPairs.size() <= nDoc) corpus.m_lstPairs.resize(nDoc + 1);
     corpus.m_lstPairs[nDoc] = std::move(document.lstPairs);
   }

@@ -46,6 +46,11 @@ enum class CorpusDetail : int {
   kTotals,     // per term: kind, total frequency, number of documents
   kShares,     // and each document's frequency (CCorpusStore::m_lstShares)
   kPositions,  // and each document's occurrence positions
+  // Per term as kTotals, and each document's terms with their positions in
+  // one compact log (CCorpusStore::m_postings) in place of shares: about a
+  // third of kPositions' memory, for a front end that looks up one term's
+  // occurrences at a time (corpus_postings.h reads either form).
+  kPostings,
 };
 
 struct CorpusOptions {
@@ -67,6 +72,21 @@ struct DocumentShare {
   COccurrenceList arrOccur;    // with kPositions: its positions there, ascending
 };
 
+// Where the terms occur, document by document, in one log: a document's
+// postings (the terms it holds, in the order it was merged) follow the
+// previous document's, and each posting's positions the previous posting's.
+// Four bytes a posting twice and four an occurrence, in three arrays, where
+// a share costs 24 and each term a list of its own.
+struct CorpusPostings {
+  // Per document number: the index of its first posting; one more at the end
+  // (a skipped document's range is empty).
+  std::vector<std::uint32_t> lstDocStart{0};
+  std::vector<std::uint32_t> lstTerm;      // per posting: the term's store index
+  // Per posting: the index of its first position; one more at the end.
+  std::vector<std::uint32_t> lstPosStart{0};
+  std::vector<TermOccurrence> lstPositions;  // ascending within a posting
+};
+
 class CCorpusStore {
  public:
   // One entry per term, in the order of first appearance (document by
@@ -79,11 +99,13 @@ class CCorpusStore {
   // Per term, with kShares or kPositions: one share per document holding
   // it, in document order; empty otherwise.
   std::vector<std::vector<DocumentShare>> m_lstShares;
+  // With kPostings: each document's terms and positions.
+  CorpusPostings m_postings;
   // Per term, with bKeepContext: the context line of its first occurrence
   // in the first document holding it (term_engine.h, GetContextLine);
   // empty otherwise.
   std::vector<std::u16string> m_lstContext;
-  // With kPositions, per document number (as given to CCorpusMerger::Add):
+  // With kPositions or kPostings, per document number (as given to CCorpusMerger::Add):
   // the UTF-16 index of each character past U+FFFF (a surrogate pair) in its
   // text, ascending, so that a front end can give positions in code points.
   // Empty for documents without one, or skipped; the list ends after the
@@ -128,7 +150,8 @@ class CCorpusMerger {
   // once every document before it is merged or skipped, by the thread that
   // completes that run; until then it waits here. Each number once.
   // Throws std::overflow_error when a term's total frequency would pass
-  // INT32_MAX (the corpus then stays incomplete), and
+  // INT32_MAX, or the postings' positions UINT32_MAX (the corpus then stays
+  // incomplete), and
   // std::invalid_argument for a number already given.
   void Add(std::uint32_t nDoc, CorpusDocument&& document);
   // An input that is no document (it could not be read): its number is passed over.

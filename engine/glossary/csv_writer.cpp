@@ -33,8 +33,9 @@ bool LooksLikeFormula(std::u16string_view strCell) noexcept {
   return !strCell.empty() && std::u16string_view(u"=+-@\t\r").find(strCell.front()) != std::u16string_view::npos;
 }
 
-std::string FormatCsv(const TermTable& table) {
-  std::string out = "term,kind,length,freq";
+std::string FormatCsv(const TermTable& table, bool bMark) {
+  std::string out = bMark ? "\xEF\xBB\xBF" : "";
+  out += "term,kind,length,freq";
   if (table.bDocs) out += ",docs";
   if (table.bKeyness) out += ",ref_freq,ll,log_ratio";
   if (table.bKnown) out += ",known";

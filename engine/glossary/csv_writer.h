@@ -1,7 +1,7 @@
 // A term list as CSV, for spreadsheets and terminology tools.
 //
-// UTF-8 without a mark (a caller writing for spreadsheet programs that look
-// for one puts EF BB BF in front), RFC 4180: records end with CR LF, and a
+// UTF-8, with bMark led by EF BB BF, the mark by which spreadsheet programs
+// know UTF-8 (the tool writes none), RFC 4180: records end with CR LF, and a
 // field holding a comma, a double quote, a CR or an LF is put in double
 // quotes with each quote inside doubled. A header row names the columns:
 //
@@ -27,7 +27,7 @@
 
 namespace lexorin {
 
-std::string FormatCsv(const TermTable& table);
+std::string FormatCsv(const TermTable& table, bool bMark = false);
 
 // Whether a spreadsheet would take a cell of this text as a formula: the
 // cells FormatCsv writes with an apostrophe in front.

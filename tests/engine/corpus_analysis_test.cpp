@@ -252,22 +252,30 @@ TEST(ContextLines, CutAfterwardsEqualTheLinesKeptWhileAnalysing) {
   read.nEncoding = TextEncoding::kUtf8;
   CorpusOptions kept;
   kept.bKeepContext = true;
-  CorpusOptions positions;
-  positions.nDetail = CorpusDetail::kPositions;
-  CCorpusStore withLines, withPositions;
+  CCorpusStore withLines;
   AnalyzeFiles(files, read, kept, withLines, CorpusProgress{});
-  AnalyzeFiles(files, read, positions, withPositions, CorpusProgress{});
-  ASSERT_EQ(withLines.m_lstTerms.size(), withPositions.m_lstTerms.size());
+  // From either form of positions the lines are the ones kept.
+  CCorpusStore withPositions, withPostings;
+  for (auto [pCorpus, nDetail] : {std::pair{&withPositions, CorpusDetail::kPositions},
+                                   std::pair{&withPostings, CorpusDetail::kPostings}}) {
+    CorpusOptions positions;
+    positions.nDetail = nDetail;
+    AnalyzeFiles(files, read, positions, *pCorpus, CorpusProgress{});
+    ASSERT_EQ(withLines.m_lstTerms.size(), pCorpus->m_lstTerms.size());
+    TermView all;
+    for (const CTermEntry& entry : pCorpus->m_lstTerms) all.push_back(&entry);
+    TermTable table = CorpusTable(*pCorpus, all);
+    std::string strError;
+    ASSERT_TRUE(AddContextLines(table, *pCorpus, files, std::vector<TextReadOptions>(files.size(), read), &strError))
+        << strError;
+    for (std::size_t i = 0; i < table.lstRows.size(); ++i) {
+      EXPECT_FALSE(table.lstRows[i].strContext.empty());
+      EXPECT_EQ(table.lstRows[i].strContext, withLines.m_lstContext[i]) << ToUtf8(withLines.m_lstTerms[i].GetText());
+    }
+  }
   TermView all;
   for (const CTermEntry& entry : withPositions.m_lstTerms) all.push_back(&entry);
-  TermTable table = CorpusTable(withPositions, all);
   std::string strError;
-  ASSERT_TRUE(AddContextLines(table, withPositions, files, std::vector<TextReadOptions>(files.size(), read), &strError))
-      << strError;
-  for (std::size_t i = 0; i < table.lstRows.size(); ++i) {
-    EXPECT_FALSE(table.lstRows[i].strContext.empty());
-    EXPECT_EQ(table.lstRows[i].strContext, withLines.m_lstContext[i]) << ToUtf8(withLines.m_lstTerms[i].GetText());
-  }
   // A file gone: false, naming it, the rows as they were.
   fs::remove(files[0]);
   TermTable again = CorpusTable(withPositions, all);

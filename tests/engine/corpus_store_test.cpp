@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "glossary/blank_folding.h"
+#include "glossary/corpus_postings.h"
 #include "corpus_reference.h"
 
 namespace lexorin {
@@ -53,12 +54,16 @@ std::vector<CorpusTerm> TermsOf(const CCorpusStore& corpus) {
     const CTermEntry& e = corpus.m_lstTerms[i];
     EXPECT_TRUE(e.m_arrOccur.empty());
     CorpusTerm t{e.GetText(), e.GetKind(), e.GetFreq(), corpus.m_lstDocs[i], {}};
-    if (i < corpus.m_lstShares.size())
-      for (const DocumentShare& s : corpus.m_lstShares[i]) {
-        std::vector<std::int32_t> positions;
-        for (const TermOccurrence& o : s.arrOccur) positions.push_back(o.nPos);
-        t.shares.emplace_back(s.nDoc, s.nFreq, positions);
-      }
+    // Either form of positions, read as a front end reads them.
+    for (const DocumentPositions& s : TermPositions(corpus, i)) {
+      std::vector<std::int32_t> positions;
+      for (const TermOccurrence& o : s.positions) positions.push_back(o.nPos);
+      t.shares.emplace_back(s.nDoc, static_cast<int>(positions.size()), positions);
+    }
+    if (i < corpus.m_lstShares.size()) {
+      for (std::size_t k = 0; k < corpus.m_lstShares[i].size(); ++k)
+        EXPECT_EQ(corpus.m_lstShares[i][k].nFreq, std::get<1>(t.shares[k]));
+    }
     out.push_back(std::move(t));
   }
   return out;
@@ -96,24 +101,26 @@ TEST(Corpus, MergesDocumentsByTermInDocumentOrder) {
   };
   CorpusOptions options;
   options.bKeyPhrase = 0;  // no phrases: the terms below stand alone
-  options.nDetail = CorpusDetail::kPositions;
-  CCorpusStore corpus;
-  CCorpusMerger merger(corpus, options);
-  for (std::uint32_t i = 0; i < docs.size(); ++i) merger.Add(i, Document(docs[i], options));
-  EXPECT_TRUE(merger.Finish());
-
   const std::vector<CorpusTerm> expected = ReferenceCorpus(docs, options.bKeyPhrase);
-  EXPECT_EQ(TermsOf(corpus), expected);
+  for (CorpusDetail nDetail : {CorpusDetail::kPositions, CorpusDetail::kPostings}) {
+    options.nDetail = nDetail;
+    CCorpusStore corpus;
+    CCorpusMerger merger(corpus, options);
+    for (std::uint32_t i = 0; i < docs.size(); ++i) merger.Add(i, Document(docs[i], options));
+    EXPECT_TRUE(merger.Finish());
+    EXPECT_EQ(TermsOf(corpus), expected) << "detail " << static_cast<int>(nDetail);
+    EXPECT_EQ(corpus.m_nDocuments, 3u);
+    EXPECT_EQ(corpus.m_lstShares.empty(), nDetail == CorpusDetail::kPostings);
+    std::int64_t nSize = 0;
+    for (const CorpusTerm& t : expected) nSize += t.freq;
+    EXPECT_EQ(corpus.m_nSize, nSize);
+  }
   // Spot checks of what the reference says, by hand.
   const auto find = [&](std::u16string_view text) {
     return *std::find_if(expected.begin(), expected.end(), [&](const CorpusTerm& t) { return t.text == text; });
   };
   EXPECT_EQ(find(u"パッケージ").docs, 2u);
   EXPECT_EQ(find(u"形態素解析").freq, 2);
-  std::int64_t nSize = 0;
-  for (const CorpusTerm& t : expected) nSize += t.freq;
-  EXPECT_EQ(corpus.m_nSize, nSize);
-  EXPECT_EQ(corpus.m_nDocuments, 3u);
 }
 
 TEST(Corpus, AnyArrivalOrderAndAnyThreadsGiveTheSameCorpus) {
@@ -135,7 +142,9 @@ TEST(Corpus, AnyArrivalOrderAndAnyThreadsGiveTheSameCorpus) {
     }
     ASSERT_TRUE(merger.Finish());
   }
-  for (int nRound = 0; nRound < 5; ++nRound) {
+  for (int nRound = 0; nRound < 6; ++nRound) {
+    // The postings log holds what the shares hold, skipped documents too.
+    options.nDetail = nRound % 2 ? CorpusDetail::kPostings : CorpusDetail::kPositions;
     std::vector<std::uint32_t> order(docs.size());
     for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
     std::shuffle(order.begin(), order.end(), rng);

@@ -82,10 +82,11 @@ bool WaitAnalyzed(CorpusWindow& window) {
   return spy.wait(60000);
 }
 
-// The terms of the list in its order.
-QStringList ListedTerms(const CorpusWindow& window) {
+// The terms of the list in its order, once the list the settings ask for shows.
+QStringList ListedTerms(CorpusWindow& window) {
+  window.WaitForList();
   QStringList lstTerms;
-  for (const TermRow& row : const_cast<CorpusWindow&>(window).Terms().Table().lstRows)
+  for (const TermRow& row : window.Terms().Table().lstRows)
     lstTerms << ToQString(row.pEntry->GetText());
   return lstTerms;
 }
@@ -116,10 +117,12 @@ class CorpusWindowTest : public QObject {
   void folderAndReferenceFromTheCommandLineRankByKeyness();
   void everyColumnSortsBothWays();
   void knownTermsAreHiddenOrMarked();
+  void aNewListIsBuiltAsideAndTheLatestSettingsWin();
   void exportsAreTheToolsBytes();
   void aCancelledAnalysisLeavesTheEarlierList();
   void unreadableFilesStayWithTheirReason();
   void theConcordanceAndThePlotFollowTheSelection();
+  void aChangedFileLosesOnlyItsLines();
   void copyGivesTheSelectedRowsAsTsv();
   void settingsAreKeptBetweenRuns();
   void theMainWindowsPaneMenuOpensIt();
@@ -215,6 +218,7 @@ void CorpusWindowTest::everyColumnSortsBothWays() {
     const TableColumn nColumn = window.Terms().ColumnAt(c);
     for (bool bDescending : {false, true}) {
       window.SortBy(nColumn, bDescending);
+      window.WaitForList();
       QCOMPARE(pHeader->sortIndicatorSection(), c);
       QCOMPARE(pHeader->sortIndicatorOrder(), bDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
       // Numbers in order (text columns compare as the engine does; checked apart).
@@ -277,6 +281,32 @@ void CorpusWindowTest::knownTermsAreHiddenOrMarked() {
   QVERIFY(pAdd);
   QVERIFY(!ListedTerms(window).contains(strTerm));
   QCOMPARE(ListedTerms(window).size(), lstAll.size() - 3);
+}
+
+void CorpusWindowTest::aNewListIsBuiltAsideAndTheLatestSettingsWin() {
+  CorpusWindow window(false);
+  window.Begin({{m_strTarget}, {}, {}});
+  QVERIFY(WaitAnalyzed(window));
+  QVERIFY(!window.IsListing());
+  const QStringList lstAll = ListedTerms(window);
+  // Three changes in a row: the list shown stays whole until a new one is
+  // ready, and the one that comes is the last change's.
+  QSignalSpy resets(&window.Terms(), &QAbstractItemModel::modelReset);
+  window.m_ctlFilter->m_ctlFilterText->setText(QStringLiteral("用語"));
+  window.m_ctlFilter->m_ctlFilterText->setText(QStringLiteral("解析"));
+  window.SortBy(TableColumn::kFreq, true);
+  QVERIFY(window.IsListing());
+  QCOMPARE(resets.count(), 0);
+  QCOMPARE(window.Terms().rowCount(), lstAll.size());
+  QTRY_VERIFY_WITH_TIMEOUT(!window.IsListing(), 10000);
+  QVERIFY(resets.count() <= 2);  // the first build, then the last change's
+  QStringList lstShown;
+  for (const TermRow& row : window.Terms().Table().lstRows) lstShown << ToQString(row.pEntry->GetText());
+  QVERIFY(!lstShown.isEmpty() && lstShown.size() < lstAll.size());
+  QCOMPARE(lstShown, FirstColumn(RunTool({QStringLiteral("analyze"), QStringLiteral("--filter"), QStringLiteral("解析"),
+                                          QStringLiteral("--sort"), QStringLiteral("freq"), QStringLiteral("--reverse"),
+                                          m_strTarget})));
+  QVERIFY(window.StatusText().startsWith(QString::number(lstShown.size()) + QStringLiteral(" 語を表示")));
 }
 
 void CorpusWindowTest::exportsAreTheToolsBytes() {
@@ -460,6 +490,33 @@ void CorpusWindowTest::theConcordanceAndThePlotFollowTheSelection() {
   // Another term, other lines.
   window.m_ctlTerms->selectRow(static_cast<int>(lstTerms.indexOf(QStringLiteral("形態素解析"))));
   QCOMPARE(ToQString(window.m_ctlConcordance->Lines().front().strTerm), QStringLiteral("形態素解析"));
+}
+
+void CorpusWindowTest::aChangedFileLosesOnlyItsLines() {
+  const QString strFolder = m_dir.filePath(QStringLiteral("changing"));
+  QVERIFY(QDir().mkpath(strFolder));
+  WriteFile(strFolder + QStringLiteral("/a.txt"), "形態素解析の手法。形態素解析を使う。\n");
+  WriteFile(strFolder + QStringLiteral("/b.txt"), "辞書と形態素解析。\n");
+  CorpusWindow window(false);
+  window.Begin({{strFolder}, {}, {}});
+  QVERIFY(WaitAnalyzed(window));
+  const int nRow = static_cast<int>(ListedTerms(window).indexOf(QStringLiteral("形態素解析")));
+  QVERIFY(nRow >= 0);
+  window.ShowOccurrences(nRow);
+  QCOMPARE(window.Occurrences().lstLines.size(), std::size_t{3});
+  // a.txt shortened after the analysis: b.txt's line stays, with a word on a.txt.
+  WriteFile(strFolder + QStringLiteral("/a.txt"), "短い。\n");
+  window.ShowOccurrences(nRow);
+  const TermOccurrences& found = window.Occurrences();
+  QCOMPARE(found.lstNames, QStringList{QStringLiteral("b.txt")});
+  QCOMPARE(found.lstLines.size(), std::size_t{1});
+  QCOMPARE(found.lstLines[0].nDocument, std::size_t{0});
+  QCOMPARE(ToQString(found.lstLines[0].strTerm), QStringLiteral("形態素解析"));
+  QVERIFY(window.StatusText().contains(QStringLiteral("ファイルが変わりました")));
+  // Opened, b.txt is read again and shown at its line.
+  emit window.m_ctlConcordance->openAt(0, found.lstLines[0].nPosition);
+  QVERIFY(window.m_ctlViewer->Name().endsWith(QStringLiteral("b.txt")));
+  QCOMPARE(window.m_ctlViewer->textCursor().selectedText(), QStringLiteral("形態素解析"));
 }
 
 void CorpusWindowTest::copyGivesTheSelectedRowsAsTsv() {
