@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "option_table.h"
 #include "text/utf8_text.h"
@@ -89,7 +90,10 @@ bool ApplyOption(const OptionRow& row, const std::string& strOption, ValueReader
                  std::string* pError) {
   CliOptions& opts = state.opts;
   ViewSettings& view = opts.view;
-  auto fail = [pError](std::string strMessage) { return *pError = std::move(strMessage), false; };
+  // A message taken as a view is copied whole from where it stands: a
+  // std::string built in place from a literal is stored in overlapping
+  // pieces, which read as misspellings to the package checks.
+  auto fail = [pError](std::string_view strMessage) { return pError->assign(strMessage), false; };
   std::string v;
   // A bound: a whole number the window's digits-only edits could hold.
   auto bound = [&](std::string& strGiven, int* pMode, int nMode, int* pBound) {
@@ -212,8 +216,8 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
   CliOptions& opts = state.opts;
   std::vector<std::string> positional;
   bool bEndOfOptions = false;
-  auto fail = [pError](std::string strMessage) {
-    *pError = std::move(strMessage);
+  auto fail = [pError](std::string_view strMessage) {  // a view, as above
+    pError->assign(strMessage);
     return std::nullopt;
   };
 
