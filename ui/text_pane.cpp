@@ -138,8 +138,9 @@ void TextPane::PasteSlices(int nBudgetMs) {
   do {
     qsizetype nEnd = std::min(m_strPasting.size(), m_nPasted + kSliceUnits);
     // A character whole, and CR LF in one slice (one line break, not two).
-    while (nEnd < m_strPasting.size() &&
-           (m_strPasting.at(nEnd - 1).isHighSurrogate() || m_strPasting.at(nEnd - 1) == u'\r'))
+    if (nEnd < m_strPasting.size() &&
+        (m_strPasting.at(nEnd - 1).isHighSurrogate() ||
+         (m_strPasting.at(nEnd - 1) == u'\r' && m_strPasting.at(nEnd) == u'\n')))
       ++nEnd;
     QString strSlice = m_strPasting.mid(m_nPasted, nEnd - m_nPasted);
     strSlice.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));  // one line break, as the document keeps it
